@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The game as a program on the desktop.
+namespace engine::Application {
+
+std::string_view Version();
+/// Ends the game after this frame.
+void Quit();
+bool IsQuitting();
+
+/// Hands an http, https or store ("market:") address to the desktop, with no shell. False for any other address, and
+/// when nothing could be started.
+bool OpenUrl(const std::string& address);
+/// In an unattended run, web pages and desktop notifications are logged and not opened.
+inline bool unattended = false;
+
+}  // namespace engine::Application

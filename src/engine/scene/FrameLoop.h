@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Scenes.h"
+
+namespace engine {
+
+/// Moves the game forward. Whoever owns the clock calls it: the window's loop, the playtest tool or a test.
+class FrameLoop {
+public:
+    /// Runs the start-up hooks, and loads the first scene.
+    static void Boot(const std::string& scene);
+    /// One frame of `seconds` of real time.
+    static void Step(double seconds = 1.0 / 60);
+    /// Frames at 60 a second.
+    static void Run(double seconds);
+
+    static void NotifyFocus(bool focused);
+    static void NotifyPause(bool paused);
+
+    /// Destroys every node, task and asset, and puts the clock back.
+    static void Shutdown();
+    static void RunHooks(FramePhase phase);
+
+private:
+    static void StartNewcomers();
+    static void RunPhase(void (Component::*callback)());
+    static void Notify(void (Component::*callback)(bool), bool value);
+};
+
+}  // namespace engine

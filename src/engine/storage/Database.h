@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/base/Value.h"
+
+namespace engine {
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, bool isDamage) : std::runtime_error(message), damaged(isDamage) {}
+
+    bool damaged;
+};
+
+/// One SQLite file. Every commit is synced. Failures throw DatabaseError.
+class Database {
+public:
+    /// Runs `schema`, which may be several statements. A damaged file is set aside and started anew.
+    Database(const std::filesystem::path& file, const std::string& schema);
+    ~Database();
+
+    /// One statement, with a parameter for each `?`. Each row is a map by column name.
+    std::vector<Value> Query(const std::string& sql, const std::vector<Value>& parameters = {});
+    /// Returns the number of rows changed.
+    int Execute(const std::string& sql, const std::vector<Value>& parameters = {});
+    /// All of `work`, or none of it when it throws. Transactions may nest.
+    void Transaction(const std::function<void()>& work);
+
+private:
+    void Open(const std::filesystem::path& file, const std::string& schema);
+
+    struct Connection;
+    std::unique_ptr<Connection> connection;
+};
+
+}  // namespace engine
