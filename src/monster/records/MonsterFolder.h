@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace zibbo {
+
+/// A monster's name is also the name of its folder of pictures. Every path built from a name comes from here, whether
+/// the name was typed or read from a file or a setting.
+namespace MonsterFolder {
+
+/// Whether the name is one plain folder name that none of the game's own files bears. One space will do.
+bool IsValidName(std::string_view name);
+
+/// Throws `std::invalid_argument` for a name that is not valid.
+std::filesystem::path PathOf(std::string_view name);
+
+/// False for a name that is not valid, and for a link.
+bool Exists(std::string_view name);
+
+/// Deletes the folder and all in it, when it exists.
+void Remove(std::string_view name);
+
+}  // namespace MonsterFolder
+
+}  // namespace zibbo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/SingletonPersistent.h"
+#include "core/files/SaveEncriptJSON.h"
+#include "monster/records/DataMonster.h"
+
+namespace zibbo {
+
+/// The only reader and writer of the monsters file. Names are compared exactly. The names and levels that it remembers
+/// are those of the last *read*: a save does not show in them until the next one. Disk errors are thrown.
+class MonsterSaverrr : public SingletonPersistent<MonsterSaverrr> {
+public:
+    static constexpr std::string_view MONSTERS_DATA = "TU9OU1RFUlNfREFUQQ==";
+
+    static MonsterSaverrr& SetToSave(DataMonster monster);
+    /// Appends the current record. Throws `std::invalid_argument` when its name is taken or cannot be a folder's.
+    static bool Save();
+    static bool Load(DataMonsters& monsters);
+    /// When the name is found, its record also becomes the current one.
+    static bool Load(const std::string& name, DataMonster& monster);
+    /// Removes the record and its folder. `onEnd` is called also when there is no such monster.
+    static void Delete(const std::string& name, const std::function<void()>& onEnd = {});
+
+    static bool ExistName(const std::string& name);
+    /// These two throw `std::out_of_range` for an unknown name.
+    static MonsterInfo GetMonsterInfoByName(const std::string& name, bool forceLoad = false);
+    static void SaveMonsterInfo(const MonsterInfo& info);
+
+    /// Replaces the whole file in one step.
+    static bool SaveMonsterDataJSON(const DataMonsters& monsters);
+    /// A file that is empty or torn is set aside, and reads as no monsters; their folders stay.
+    static DataMonsters LoadMonsterDataJSON();
+
+    static const DataMonster& GetCurrent() { return Instance->currentMonstertData; }
+    /// Nothing before the first read.
+    static const std::optional<std::vector<std::string>>& GetListNames() { return Instance->names; }
+    /// Whatever is put under this node survives scene changes.
+    static Ref<Node> tr() { return Instance->node; }
+
+private:
+    static SaveEncriptJSON MonstersFile();
+    static DataMonsters ReadAndRemember();
+    void Remember(const DataMonsters& monsters);
+
+    /// Scrambles the file. Changing it makes every player's monsters unreadable.
+    int key = 0;
+    FIELDS(key)
+
+    DataMonster currentMonstertData;
+    std::optional<std::vector<std::string>> names;
+    std::map<std::string, MonsterInfo> monstersInfo;
+};
+
+}  // namespace zibbo
