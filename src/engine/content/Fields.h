@@ -88,13 +88,13 @@ public:
     static void At(const Value& place, const std::function<void()>& load);
 
 private:
-    void ReadBasic(const Value& value, Vec2& field) const;
-    void ReadBasic(const Value& value, Vec3& field) const;
-    void ReadBasic(const Value& value, Rect& field) const;
-    void ReadBasic(const Value& value, Color& field) const;
-    void ReadBasic(const Value& value, std::string& field) const;
-    void ReadBasic(const Value& value, Value& field) const;
-    void ReadBasic(const Value& value, bool& field) const;
+    static void ReadBasic(const Value& value, Vec2& field);
+    static void ReadBasic(const Value& value, Vec3& field);
+    static void ReadBasic(const Value& value, Rect& field);
+    static void ReadBasic(const Value& value, Color& field);
+    static void ReadBasic(const Value& value, std::string& field);
+    static void ReadBasic(const Value& value, Value& field);
+    static void ReadBasic(const Value& value, bool& field);
     /// JSON from a server may hold a number as text.
     Value Number(const Value& value) const;
 

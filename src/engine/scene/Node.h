@@ -190,6 +190,13 @@ private:
     }
     void Place() const;
     void MarkMoved();
+    template <class T>
+    void Change(T& property, const T& value) {
+        if (property != value) {
+            property = value;
+            MarkMoved();
+        }
+    }
     glm::mat3 WorldRotation() const;
     void SetWorldRotation(const glm::mat3& turn);
 

@@ -1,0 +1,1 @@
+// Lets a part of the build have no sources yet.

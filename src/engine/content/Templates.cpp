@@ -1,0 +1,131 @@
+#include "engine/content/Templates.h"
+
+#include <deque>
+
+#include "engine/content/Fields.h"
+
+namespace engine {
+namespace {
+
+constexpr int DEEPEST_NESTING = 64;
+
+std::map<std::string, Value> files;
+
+const Value& TemplateFile(const std::string& key) {
+    if (!files.contains(key)) {
+        files.emplace(key, Value::LoadYaml(Assets::FileOf("templates", key, ".yaml")));
+    }
+    return files.at(key);
+}
+
+/// "$name" takes the parameter's whole value, and "${name}" its text.
+void Substitute(Value& value, const Value& parameters) {
+    if (value.IsList()) {
+        for (Value& item : value.Items()) {
+            Substitute(item, parameters);
+        }
+    } else if (value.IsMap()) {
+        for (Value::Member& member : value.Members()) {
+            Substitute(member.value, parameters);
+        }
+    } else if (std::string text = value.AsString(); text.starts_with('$') && parameters.Has(text.substr(1))) {
+        value = parameters[text.substr(1)];
+    } else if (text.find("${") != std::string::npos) {
+        for (const auto& [name, parameter] : parameters.Members()) {
+            const std::string mark = "${" + name + "}";
+            for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos;) {
+                text.replace(at, mark.size(), parameter.AsString());
+                at += parameter.AsString().size();
+            }
+        }
+        Value replaced = Value::Scalar(text);
+        replaced.TakePlaceOf(value);
+        value = replaced;
+    }
+}
+
+/// The nearest descendant with that name, then onward for each further name of the path.
+Value* FindInside(Value& node, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (std::deque<Value*> queue{&node}; !queue.empty(); queue.pop_front()) {
+        Value* children = queue.front()->Find("children");
+        if (!children) {
+            continue;
+        }
+        for (Value& child : children->Items()) {
+            if (child["name"].AsString() == path.substr(0, slash)) {
+                if (Value* found =
+                        slash == std::string_view::npos ? &child : FindInside(child, path.substr(slash + 1))) {
+                    return found;
+                }
+            }
+            queue.push_back(&child);
+        }
+    }
+    return nullptr;
+}
+
+Value Expand(const Value& node, int depth);
+
+void Override(Value& node, const Value& changes, int depth) {
+    for (const auto& [key, change] : changes.Members()) {
+        if (key == "children") {
+            Value& children = node.Has(key) ? *node.Find(key) : node.Set(key, Value::List());
+            for (const Value& child : change.Items()) {
+                children.Push(Expand(child, depth + 1));
+            }
+        } else if (IsComponentKey(key) && change == Value("remove")) {
+            node.Erase(key);
+        } else if ((IsComponentKey(key) || key == "rect") && node.Has(key)) {
+            for (const auto& [field, value] : change.Members()) {
+                node.Find(key)->Set(field, value);
+            }
+        } else if (key != "with") {
+            node.Set(key, change);
+        }
+    }
+    for (const auto& [path, innerChanges] : changes["with"].Members()) {
+        Value* inner = FindInside(node, path);
+        if (!inner) {
+            innerChanges.Fail("there is no node '" + path + "' inside");
+        }
+        Override(*inner, innerChanges, depth);
+    }
+}
+
+Value Expand(const Value& node, int depth) {
+    if (depth > DEEPEST_NESTING) {
+        node.Fail("a template uses itself");
+    }
+    Value expanded = Value::Map();
+    Value changes = node;
+    if (const Value* use = node.Find("use")) {
+        changes.Erase("use");
+        Value body;
+        FieldReader::At(*use, [&] { body = TemplateFile(use->AsString()); });
+        Value parameters = body["params"];
+        body.Erase("params");
+        for (auto& [name, parameter] : parameters.Members()) {
+            parameter = node.Has(name) ? node[name] : parameter;
+            changes.Erase(name);
+        }
+        Substitute(body, parameters);
+        if (!body.Has("name")) {
+            body.Set("name", std::filesystem::path(use->AsString()).filename().string());
+        }
+        expanded = Expand(body, depth + 1);
+    }
+    Override(expanded, changes, depth);
+    return expanded;
+}
+
+}  // namespace
+
+Value ExpandTemplates(const Value& node) {
+    return Expand(node, 0);
+}
+void ForgetTemplateFiles() {
+    files.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/scene/Scenes.h"
+
+#include <deque>
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/content/Assets.h"
+#include "engine/content/NodeBuilder.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Tree.h"
+
+namespace engine {
+namespace {
+
+constexpr float PROGRESS_WHEN_BUILT = 0.9F;
+
+struct Request {
+    std::string name;
+    bool gradual;
+    SceneLoad load;
+    std::optional<std::vector<Ref<Node>>> built;
+};
+
+std::deque<Request> requests;
+std::string activeName;
+
+/// From a scene's name to its key.
+std::map<std::string, std::string, std::less<>> Index() {
+    std::map<std::string, std::string, std::less<>> index;
+    for (const std::string& key : Assets::Keys("scenes", ".yaml")) {
+        index[std::filesystem::path(key).filename()] = key;
+    }
+    return index;
+}
+
+std::vector<Ref<Node>> Build(const std::string& name) {
+    const auto index = Index();
+    if (!index.contains(name)) {
+        throw ContentError("there is no scene '" + name + "'");
+    }
+    return BuildScene(Value::LoadYaml(Assets::FileOf("scenes", index.at(name), ".yaml")));
+}
+
+void Collect(const Ref<Node>& node, const std::function<bool(const Node&)>& wanted, bool includeInactive,
+             std::vector<Ref<Node>>& found) {
+    if (!includeInactive && !node->IsActive()) {
+        return;
+    }
+    if (wanted(*node)) {
+        found.push_back(node);
+    }
+    for (const Ref<Node>& child : node->Children()) {
+        Collect(child, wanted, includeInactive, found);
+    }
+}
+
+Ref<Node> First(const std::vector<Ref<Node>>& nodes) {
+    return nodes.empty() ? Ref<Node>() : nodes.front();
+}
+
+std::vector<Ref<Node>> SceneRoots() {
+    std::vector<Ref<Node>> roots = Tree::Roots();
+    std::erase_if(roots, [](const Ref<Node>& root) { return Tree::IsPersistent(*root); });
+    return roots;
+}
+
+}  // namespace
+
+SceneLoad Scenes::Load(std::string name) {
+    return Enqueue(std::move(name), false);
+}
+SceneLoad Scenes::LoadAsync(std::string name) {
+    return Enqueue(std::move(name), true);
+}
+bool Scenes::IsLoading() {
+    return !requests.empty();
+}
+
+SceneLoad Scenes::Enqueue(std::string name, bool gradual) {
+    return requests.emplace_back(std::move(name), gradual, SceneLoad(), std::nullopt).load;
+}
+
+void Scenes::AdvanceLoads() {
+    if (requests.empty()) {
+        return;
+    }
+    // The new scene is built while the old one stands, so that a fault in it costs nothing and shared assets stay.
+    if (Request& next = requests.front(); !next.built) {
+        try {
+            next.built = Build(next.name);
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+            const SceneLoad failed = next.load;
+            requests.pop_front();
+            failed.ended.SetException(std::current_exception());
+            return;
+        }
+        *next.load.progress = PROGRESS_WHEN_BUILT;
+        if (next.gradual) {
+            return;
+        }
+    }
+    const Request request = std::move(requests.front());
+    requests.pop_front();
+    while (!SceneRoots().empty()) {
+        Tree::Destroy(SceneRoots());
+    }
+    FrameLoop::RunHooks(FramePhase::SceneChanged);
+    activeName = request.name;
+    Time::sceneLoadedAt = Time::Now();
+    Tree::Enter(*request.built);
+    try {
+        onLoaded(request.name);
+    } catch (...) {
+        Log::CurrentException(request.name);
+    }
+    *request.load.progress = 1;
+    request.load.ended.SetResult();
+}
+
+void Scenes::Reset() {
+    for (const Request& request : std::exchange(requests, {})) {
+        Tree::Destroy(request.built.value_or(std::vector<Ref<Node>>()));
+    }
+    activeName.clear();
+}
+
+const std::string& Scenes::ActiveName() {
+    return activeName;
+}
+bool Scenes::Exists(std::string_view name) {
+    return Index().contains(name);
+}
+
+std::vector<std::string> Scenes::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Index()) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
+const std::vector<Ref<Node>>& Scenes::Roots() {
+    return Tree::Roots();
+}
+
+std::vector<Ref<Node>> Scenes::FindAll(const std::function<bool(const Node&)>& wanted, bool includeInactive) {
+    std::vector<Ref<Node>> found;
+    for (const Ref<Node>& root : Roots()) {
+        Collect(root, wanted, includeInactive, found);
+    }
+    return found;
+}
+
+Ref<Node> Scenes::Find(std::string_view path, bool includeInactive) {
+    return First(FindAll([path](const Node& node) { return node.MatchesPath(path); }, includeInactive));
+}
+
+Ref<Node> Scenes::FindWithTag(std::string_view tag) {
+    return First(FindAllWithTag(tag));
+}
+
+std::vector<Ref<Node>> Scenes::FindAllWithTag(std::string_view tag) {
+    return FindAll([tag](const Node& node) { return node.HasTag(tag); });
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "engine/storage/DataFolder.h"
+
+#include <sys/file.h>
+
+#include "engine/base/Log.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+namespace {
+
+Descriptor OpenLock(const std::filesystem::path& folder) {
+    try {
+        std::filesystem::create_directories(folder / "save");
+        return {folder / "lock", O_RDWR | O_CREAT};
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(
+            fmt::format("The data folder {} cannot be written: {}", folder.string(), error.code().message()));
+    }
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::filesystem::path& folder) : lock(OpenLock(folder)) {
+    if (flock(lock.Number(), LOCK_EX | LOCK_NB) != 0) {
+        throw std::runtime_error(fmt::format("The data folder {} is in use by another running game", folder.string()));
+    }
+    Paths::SetData(std::filesystem::absolute(folder));
+    Log::AlsoTo(folder / "zibbo.log");
+    Settings::Open(folder / "settings.db");
+}
+
+DataFolder::~DataFolder() {
+    Settings::Close();
+}
+
+}  // namespace engine

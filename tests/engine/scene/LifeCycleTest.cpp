@@ -1,0 +1,169 @@
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string story;
+
+class Narrator : public Component {
+public:
+    void Tell(const char* event) const { story += fmt::format("{}.{} ", node->Name(), event); }
+
+    Task<> SaveSlowly() {
+        co_await Delay(100ms);
+        story += fmt::format("saved {} {}", secret, IsAlive());
+    }
+    Routine Inner() {
+        co_await Seconds(1);
+        Tell("inner");
+    }
+    Routine Outer() {
+        Tell("begin");
+        co_await Inner();
+        co_await NextFrame();
+        Tell("end");
+    }
+    void Ring() { Tell("ring"); }
+
+    bool chatty = false;
+    bool faulty = false;
+    std::string secret = "a text too long to fit inside the string";
+    FIELDS(chatty, faulty)
+
+private:
+    void Chat(const char* event) const {
+        if (chatty) {
+            Tell(event);
+        }
+    }
+    void OnCreate() override { Chat("create"); }
+    void OnEnable() override { Chat("enable"); }
+    void OnStart() override { faulty ? Ref<Node>()->SetActive(true) : Chat("start"); }
+    void OnPhysicsStep() override { Chat("step"); }
+    void OnFrame() override { Chat("frame"); }
+    void OnLateFrame() override { Chat("late"); }
+    void OnDisable() override { Chat("disable"); }
+    void OnDestroy() override { Chat("destroy"); }
+};
+COMPONENT(Narrator)
+
+class LifeCycle : public EngineTest {
+protected:
+    LifeCycle() { story.clear(); }
+    static std::string Told() { return std::exchange(story, {}); }
+    static Ref<Narrator> Quiet(const std::string& name) { return Node::Create(name)->Add<Narrator>(); }
+};
+
+TEST_F(LifeCycle, RunsInFileOrderWithParentsFirst) {
+    const Ref<Node> a = Build(R"(
+- name: A
+  Narrator: {chatty: true}
+  children:
+    - {name: B, Narrator: {chatty: true}}
+    - {name: Hidden, active: false, Narrator: {chatty: true}})");
+    EXPECT_EQ(Told(), "A.create A.enable B.create B.enable ");
+    FrameLoop::Step(0.021);
+    EXPECT_EQ(Told(), "A.start B.start A.step B.step A.frame B.frame A.late B.late ");
+    Destroy(a);
+    EXPECT_TRUE(a);
+    FrameLoop::Step(0.001);
+    EXPECT_EQ(Told(), "A.frame B.frame A.late B.late A.disable B.disable A.destroy B.destroy ");
+    EXPECT_FALSE(a);
+    EXPECT_THROW(a->Name(), std::logic_error);
+}
+
+TEST_F(LifeCycle, TheOldSceneGoesBeforeTheNewWakesAndAFaultySceneChangesNothing) {
+    WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
+    WriteAsset("scenes/more/New.yaml", "- {name: New, Narrator: {chatty: true}}");
+    WriteAsset("scenes/Faulty.yaml", "- {name: Fine}\n- {Nonsense: }");
+    Scenes::Load("Old");
+    FrameLoop::Step();
+    const Ref<Node> kept = Node::Create("Kept");
+    kept->MakePersistent();
+
+    Scenes::Load("Faulty");
+    FrameLoop::Step();
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("Faulty.yaml:2: there is no component 'Nonsense'")));
+    EXPECT_EQ(Scenes::ActiveName(), "Old");
+
+    const SceneLoad load = Scenes::LoadAsync("New");
+    FrameLoop::Step();
+    EXPECT_FALSE(load.IsDone());
+    Told();
+    FrameLoop::Step();
+    EXPECT_THAT(Told(), testing::StartsWith("Old.disable Old.destroy New.create New.enable New.start"));
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(LifeCycle, AFailingCallbackIsLoggedWithItsPathAndTheGameGoesOn) {
+    Build("- {name: A, children: [{name: B, Narrator: {faulty: true}}, {name: C, Narrator: {chatty: true}}]}");
+    FrameLoop::Step();
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("A/B (Narrator)")));
+    EXPECT_THAT(Told(), HasSubstr("C.start"));
+}
+
+TEST_F(LifeCycle, ATaskOutlivesItsComponent) {
+    const Ref<Narrator> saver = Quiet("A");
+    saver->SaveSlowly();
+    DestroyImmediate(saver->node);
+    FrameLoop::Run(0.2);
+    EXPECT_EQ(Told(), "saved a text too long to fit inside the string false");
+}
+
+TEST_F(LifeCycle, RoutinesStopWithTheirNodeButDelayedCallsGoOnWhileItIsHidden) {
+    const Ref<Narrator> shown = Quiet("Shown");
+    const Ref<Narrator> hidden = Quiet("Hidden");
+    const Ref<Narrator> gone = Quiet("Gone");
+    for (const Ref<Narrator>& narrator : {shown, hidden, gone}) {
+        narrator->StartRoutine(narrator->Outer());
+        narrator->CallAfter(2, &Narrator::Ring);
+    }
+    EXPECT_EQ(Told(), "Shown.begin Hidden.begin Gone.begin ");
+    hidden->node->SetActive(false);
+    Destroy(gone->node);
+    Time::SetScale(0);
+    FrameLoop::Run(3);
+    EXPECT_EQ(Told(), "");
+    Time::SetScale(1);
+    FrameLoop::Run(3);
+    EXPECT_EQ(Told(), "Shown.inner Shown.end Shown.ring Hidden.ring ");
+}
+
+TEST_F(LifeCycle, ARaiseKeepsItsListButSkipsAListenerDestroyedMeanwhile) {
+    const Ref<Narrator> a = Quiet("A");
+    const Ref<Narrator> b = Quiet("B");
+    const Ref<Narrator> c = Quiet("C");
+    Signal<int> signal;
+    signal.Add(a, [&] {
+        DestroyImmediate(b);
+        signal.Remove(c, &Narrator::Ring);
+        signal.RemoveAll(a);
+        signal.Add(a, &Narrator::Ring);
+    });
+    signal.Add(b, &Narrator::Ring);
+    signal.Add(c, &Narrator::Ring);
+    signal(1);
+    EXPECT_EQ(Told(), "C.ring ");
+    signal(2);
+    EXPECT_EQ(Told(), "A.ring ");
+}
+
+TEST_F(LifeCycle, ReparentingKeepsThePlaceUnderAMirroredParentAndSurvivesAScaleOfZero) {
+    const Ref<Node> mirror = Build("- {position: [10, 0], rotation: [0, 180, 0], scale: 2}");
+    const Ref<Node> child = Node::Create("Child");
+    child->SetPosition(Vec2(4, 2));
+    child->SetParent(mirror);
+    EXPECT_NEAR(child->LocalPosition().x, 3, 1e-4);
+    EXPECT_NEAR(child->Position().x, 4, 1e-4);
+    EXPECT_NEAR(child->WorldMatrix().Determinant(), 1, 1e-4);
+    mirror->SetLocalScale(0);
+    child->SetPosition(Vec2(1, 1));
+    EXPECT_EQ(child->Position(), Vec3(10, 0, 0));
+}
+
+}  // namespace
+}  // namespace engine
