@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+/// A control that is tapped.
+class Button : public Selectable {
+public:
+    Signal<> onClick;
+
+    /// Runs the scene's calls, then raises `onClick`, if it is interactable.
+    void OnPointerClick(const PointerEvent&) override;
+
+protected:
+    std::vector<SceneCall> calls;
+    FIELDS_WITH(Selectable, calls)
+};
+
+}  // namespace engine
