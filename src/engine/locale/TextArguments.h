@@ -16,7 +16,8 @@ public:
     /// Anything that fmt can print, or a function that returns such a thing and is asked at each formatting.
     class Argument {
     public:
-        template <fmt::formattable T>
+        template <class T>
+            requires fmt::is_formattable<T>::value
         Argument(const T& value) : print([text = fmt::format("{}", value)] { return text; }) {}
         template <std::invocable Getter>
         Argument(Getter getter) : print([getter] { return fmt::format("{}", getter()); }) {}

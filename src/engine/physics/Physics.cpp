@@ -15,7 +15,8 @@ std::vector<Ref<Collider>> Matching(LayerMask layers, Test test) {
     for (const Fixture* fixture : World::Get().Survey(layers)) {
         if (test(fixture->GetHull())) found.emplace_back(fixture->Owner());
     }
-    std::ranges::sort(found, std::less(), [](const Ref<Collider>& hit) { return std::pair(hit->node->Position().z, hit); });
+    std::ranges::sort(found, std::less(),
+                      [](const Ref<Collider>& hit) { return std::pair(hit->node->Position().z, hit); });
     return found;
 }
 

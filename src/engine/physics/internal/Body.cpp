@@ -15,7 +15,8 @@ b2BodyType BoxType(BodyType type) {
 
 }  // namespace
 
-Body::Body(b2World& world, Rigidbody& component) : owner(component), shown(Pose::Of(*component.node)), beforeStep(shown) {
+Body::Body(b2World& world, Rigidbody& component)
+    : owner(component), shown(Pose::Of(*component.node)), beforeStep(shown) {
     const b2BodyDef definition;
     box = world.CreateBody(&definition);
     shown.ApplyTo(*box);
@@ -71,7 +72,8 @@ void Body::PullTransform() {
     if (written.position.x != shown.position.x) pose.position.x = beforeStep.position.x = written.position.x;
     if (written.position.y != shown.position.y) pose.position.y = beforeStep.position.y = written.position.y;
     // Joints count whole turns, so the angle stays on the turn it is on.
-    if (written.angle != shown.angle) pose.angle = beforeStep.angle = pose.angle + DeltaAngle(pose.angle, written.angle);
+    if (written.angle != shown.angle)
+        pose.angle = beforeStep.angle = pose.angle + DeltaAngle(pose.angle, written.angle);
     pose.ApplyTo(*box);
     box->SetAwake(true);
     shown = written;
@@ -103,7 +105,8 @@ void Body::ShowBetweenSteps(float fraction) {
     Node& node = *owner->node;
     if (owner->interpolate) {
         const Pose now = Pose::Of(*box);
-        Pose{Lerp(beforeStep.position, now.position, fraction), Lerp(beforeStep.angle, now.angle, fraction)}.ApplyTo(node);
+        Pose{Lerp(beforeStep.position, now.position, fraction), Lerp(beforeStep.angle, now.angle, fraction)}.ApplyTo(
+            node);
     }
     shown = Pose::Of(node);
 }
