@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/paint/Painting.h"
+
+namespace engine {
+
+class PaintController;
+class SpriteRenderer;
+
+/// Makes a sprite renderer paintable, and has it show the painting. The scene's `PaintController` brings the strokes;
+/// while disabled it takes none, but is still drawn and can be saved.
+class PaintSurface : public Component {
+public:
+    /// The node whose sprite renderer is painted; its own unless another is set.
+    Ref<Node> Target() const { return target ? target : node; }
+    void SetTarget(Ref<Node> newTarget) { target = newTarget; }
+
+    /// Starts a fresh painting of the target's present sprite. Throws when it has none.
+    void Init();
+    /// Drops the painting and its history; the renderer shows its own sprite again. Destroying the surface does too.
+    void Release();
+    bool IsInitialised() const { return painting.has_value(); }
+    /// The layers, the history and the result. Throws before `Init`.
+    Painting& GetPainting();
+
+    /// Whether the stroke under way has reached this surface.
+    bool IsPainted() const { return painted; }
+    /// Whether the sprite has ink or paper at a point of the world.
+    bool Covers(Vec2 worldPoint) const;
+
+    /// Raised on every held frame, from the one in which a stroke first reaches the surface.
+    Signal<> onPress;
+    /// Raised on each of those frames in which paint was laid on it.
+    Signal<> onDraw;
+    /// Raised once when that stroke ends, even if the surface was disabled meanwhile. Each such stroke is exactly one
+    /// step of the painting's history.
+    Signal<> onRelease;
+
+    float bucketTolerance = 1;
+
+protected:
+    void OnDestroy() override { Release(); }
+
+private:
+    friend class PaintController;
+
+    static const std::vector<Ref<PaintSurface>>& All();
+    static void ShowAll();
+
+    bool TakesInput() const;
+    /// From the world to the painting's pixels; nothing when it is squashed flat.
+    std::optional<Affine> WorldToPixels() const;
+    /// Uses the controller's tool along a path through the world.
+    bool Apply(const PaintController& controller, std::span<const Vec2> path);
+
+    static const FrameHook SHOW_HOOK;
+
+    Ref<Node> target;
+    FIELDS(target, bucketTolerance)
+
+    Ref<SpriteRenderer> renderer;
+    std::optional<Painting> painting;
+    bool painted = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class PaintTool { Brush, Erase, Bucket };
+
+}  // namespace engine

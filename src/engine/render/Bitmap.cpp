@@ -1,0 +1,117 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+std::uint8_t ToByte(float fraction) {
+    return static_cast<std::uint8_t>(std::min(1.0f, std::max(0.0f, fraction)) * 255 + 0.5f);
+}
+
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const PixelRect common{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                           std::min(bottom, other.bottom)};
+    return common.IsEmpty() ? PixelRect{} : common;
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, int maxSide) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    if (std::max(image.width, image.height) > static_cast<png_uint_32>(maxSide)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+    return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = width;
+    image.height = height;
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(std::string("Cannot encode a PNG: ") + image.message);
+    }
+    return bytes.substr(0, size);
+}
+
+std::string Bitmap::EncodeJpg(int quality) const {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                           width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = &AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (!surface || IMG_SaveJPG_RW(surface.get(), &stream, 0, quality) != 0) {
+        throw std::runtime_error(std::string("Cannot encode a JPG: ") + SDL_GetError());
+    }
+    return bytes;
+}
+
+Bitmap Bitmap::Cropped(const PixelRect& area) const {
+    if (area.IsEmpty()) return {};
+    Bitmap part(area.Width(), area.Height());
+    for (int y = 0; y < part.height; ++y) {
+        std::copy_n(&At(area.left, area.top + y), part.width, &part.At(0, y));
+    }
+    return part;
+}
+
+void Bitmap::Paste(const Bitmap& source, int left, int top) {
+    for (int y = 0; y < source.height; ++y) {
+        std::copy_n(&source.At(0, y), source.width, &At(left, top + y));
+    }
+}
+
+Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
+    if (newWidth == width && newHeight == height) return *this;
+    Bitmap resized(newWidth, newHeight);
+    if (pixels.empty()) return resized;
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            resized.At(x, y) = At((2 * x + 1) * width / (2 * newWidth), (2 * y + 1) * height / (2 * newHeight));
+        }
+    }
+    return resized;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace engine {
+
+/// Eight bits a channel. Alpha is straight unless said otherwise.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(const Color& color);
+    bool operator==(const Pixel&) const = default;
+};
+
+/// The pixels from (left, top) up to, but without, (right, bottom). Y runs down.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+    PixelRect Union(const PixelRect& other) const;
+    PixelRect Intersection(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// A picture in memory, rows from top to bottom.
+class Bitmap {
+public:
+    static constexpr int MAX_SIDE = 4096;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// Nothing when the bytes are not a whole PNG, or when a side is longer than `maxSide`.
+    static std::optional<Bitmap> DecodePng(std::string_view bytes, int maxSide = MAX_SIDE);
+    std::string EncodePng() const;
+    std::string EncodeJpg(int quality = 75) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    PixelRect Area() const { return {0, 0, width, height}; }
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::span<Pixel> Pixels() { return pixels; }
+    std::span<const Pixel> Pixels() const { return pixels; }
+
+    /// A copy of `area`, which must lie inside the bitmap.
+    Bitmap Cropped(const PixelRect& area) const;
+    /// Overwrites pixels with `source`, which must fit with its top left corner at (left, top).
+    void Paste(const Bitmap& source, int left, int top);
+    Bitmap Resized(int newWidth, int newHeight) const;
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace engine

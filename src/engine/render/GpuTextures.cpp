@@ -1,0 +1,138 @@
+#include "engine/render/GpuTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t BUDGET_BYTES = 32 << 20;
+
+/// Something that pops up from nothing passes through every level; starting here spares a decode for each.
+constexpr int COARSEST_FIRST_LEVEL = 1;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.Pixels()) {
+        if (pixel.a == 255) continue;
+        const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    }
+}
+
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half(Texture::SideAt(source.Width(), 1), Texture::SideAt(source.Height(), 1));
+    for (int y = 0; y < half.Height(); ++y) {
+        const Pixel* upper = &source.At(0, 2 * y);
+        const Pixel* lower = &source.At(0, std::min(2 * y + 1, source.Height() - 1));
+        Pixel* row = &half.At(0, y);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, source.Width() - 1);
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                return static_cast<std::uint8_t>(
+                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
+                    4);
+            };
+            row[x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+GpuTextures::GpuTextures(SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
+}
+
+GpuTextures::~GpuTextures() {
+    while (!entries.empty()) {
+        Drop(*entries.begin()->first);
+    }
+}
+
+SDL_Texture* GpuTextures::Get(const Texture& texture, int level) {
+    const auto [found, isNew] = entries.try_emplace(&texture);
+    Entry& entry = found->second;
+    if (isNew || level < entry.finest) {
+        Create(texture, entry, std::min(level, COARSEST_FIRST_LEVEL));
+    } else if (!texture.stale.IsEmpty()) {
+        Upload(texture.Pixels(), texture.stale, entry);
+    }
+    texture.stale = {};
+    entry.lastFrame = frame;
+    return entry.levels[level];
+}
+
+void GpuTextures::Create(const Texture& texture, Entry& entry, int finest) {
+    texture.uploadedTo = this;
+    entry.finest = finest;
+    entry.levels.resize(texture.LevelCount());
+    for (int level = finest; level < texture.LevelCount() && !entry.levels[level]; ++level) {
+        const int width = Texture::SideAt(texture.Width(), level);
+        const int height = Texture::SideAt(texture.Height(), level);
+        SDL_Texture* copy =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_SetTextureBlendMode(copy, PremultipliedBlend());
+        SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+        entry.levels[level] = copy;
+        entry.bytes += sizeof(Pixel) * width * height;
+        bytes += sizeof(Pixel) * width * height;
+    }
+    const PixelRect whole{0, 0, texture.Width(), texture.Height()};
+    if (texture.pixels) {
+        Upload(*texture.pixels, whole, entry);
+    } else {
+        Upload(texture.Decode(), whole, entry);
+    }
+}
+
+void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, const Entry& entry) {
+    // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
+    constexpr int STRIP_ROWS = 64;
+    const int levelCount = static_cast<int>(entry.levels.size());
+    const int grain = 1 << (levelCount - 1);
+    const auto down = [&](int edge) { return edge / grain * grain; };
+    area = {down(area.left), down(area.top), down(area.right + grain - 1), down(area.bottom + grain - 1)};
+    area = area.Intersection(pixels.Area());
+
+    for (int top = area.top; top < area.bottom; top += STRIP_ROWS) {
+        Bitmap strip = pixels.Cropped({area.left, top, area.right, std::min(top + STRIP_ROWS, area.bottom)});
+        Premultiply(strip);
+        for (int level = 0; level < levelCount; ++level) {
+            if (level > 0) strip = Halved(strip);
+            if (!entry.levels[level]) continue;
+            const SDL_Rect place{area.left >> level, top >> level, strip.Width(), strip.Height()};
+            SDL_UpdateTexture(entry.levels[level], &place, strip.Pixels().data(),
+                              strip.Width() * static_cast<int>(sizeof(Pixel)));
+        }
+    }
+}
+
+void GpuTextures::Drop(const Texture& texture) {
+    const auto found = entries.find(&texture);
+    if (found == entries.end()) return;
+    for (SDL_Texture* level : found->second.levels) {
+        if (level) SDL_DestroyTexture(level);
+    }
+    bytes -= found->second.bytes;
+    texture.uploadedTo = nullptr;
+    entries.erase(found);
+}
+
+void GpuTextures::EndFrame() {
+    while (bytes > BUDGET_BYTES) {
+        const auto oldest = std::ranges::min_element(entries, {}, [](const auto& e) { return e.second.lastFrame; });
+        if (oldest->second.lastFrame == frame) break;
+        Drop(*oldest->first);
+    }
+    ++frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class GpuTextures;
+
+/// A picture that can be drawn. It needs no window: a file is decoded when its pixels are first asked for, and the
+/// window uploads it when it is first drawn.
+class Texture {
+public:
+    /// A detailed texture is drawn from half-size copies when it is small on the screen; an atlas never is.
+    enum class Kind { Detailed, Atlas };
+
+    explicit Texture(Bitmap bitmap, Kind kind = Kind::Detailed);
+    /// Reads only the PNG file's size; throws `std::runtime_error` when it has none.
+    explicit Texture(std::filesystem::path png);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    /// Decodes the file if need be, and keeps the pixels from then on.
+    const Bitmap& Pixels() const;
+    /// The pixels, for changing those inside `area`. Only that area is uploaded again.
+    Bitmap& Edit(const PixelRect& area);
+
+    /// How many sizes it can be drawn from; level n is 2^n times smaller.
+    int LevelCount() const;
+    /// The pixels along a side at a level.
+    static int SideAt(int side, int level) { return (side + (1 << level) - 1) >> level; }
+
+private:
+    friend class GpuTextures;
+
+    Bitmap Decode() const;
+
+    std::filesystem::path file;
+    int width = 0;
+    int height = 0;
+    Kind kind = Kind::Detailed;
+    mutable std::optional<Bitmap> pixels;
+    mutable PixelRect stale;
+    mutable GpuTextures* uploadedTo = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/base/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/render/GpuTextures.h"
+#include "engine/render/WorldDrawer.h"
+
+namespace engine {
+namespace {
+
+/// How much of the desktop a new or newly turned window may take.
+constexpr float DESKTOP_SHARE = 0.9f;
+constexpr int SMALLEST_WINDOW_SIDE = 180;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+/// The largest area of the screen's shape, centred in `room`.
+SDL_Rect Fit(glm::ivec2 room) {
+    const Vec2 screen = Screen::Size();
+    const Vec2 scales = Vec2(room) / screen;
+    const glm::ivec2 size = glm::max(glm::round(screen * std::min(scales.x, scales.y)), Vec2(1));
+    return {(room.x - size.x) / 2, (room.y - size.y) / 2, size.x, size.y};
+}
+
+/// A window of the screen's shape with the given long side, or the largest that suits the desktop.
+glm::ivec2 WindowSize(int display, float longSide) {
+    const Vec2 screen = Screen::Size();
+    float scale = longSide / std::max(screen.x, screen.y);
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(display, &desktop) == 0) {
+        const Vec2 largest = Vec2(desktop.w, desktop.h) * DESKTOP_SHARE / screen;
+        scale = std::min({scale, largest.x, largest.y});
+    }
+    return glm::round(screen * scale);
+}
+
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open a window on");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+}  // namespace
+
+struct Window::Device {
+    explicit Device(const Options& options) : video(options.offscreen), offscreen(options.offscreen) {
+        const float longSide = std::max(shape.x, shape.y);
+        // An offscreen window cannot be resized, so it is a square that holds the screen either way round.
+        const glm::ivec2 size = offscreen ? glm::ivec2(longSide * options.offscreenScale) : WindowSize(0, longSide);
+        Uint32 flags = SDL_WINDOW_OPENGL;
+        if (!offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (!offscreen && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                      size.y, flags));
+        if (!window) Fail("Cannot open a window with OpenGL");
+        SDL_SetWindowMinimumSize(window.get(), SMALLEST_WINDOW_SIDE, SMALLEST_WINDOW_SIDE);
+
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        renderer.reset(SDL_CreateRenderer(window.get(), -1,
+                                          SDL_RENDERER_ACCELERATED | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
+        if (!renderer) Fail("Cannot draw with OpenGL");
+        textures.emplace(renderer.get());
+    }
+
+    glm::ivec2 Size() const {
+        glm::ivec2 size;
+        SDL_GetWindowSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+
+    void FollowOrientation() {
+        constexpr Uint32 FIXED = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED;
+        if (offscreen || shape == Screen::Size() || (SDL_GetWindowFlags(window.get()) & FIXED) != 0) return;
+        shape = Screen::Size();
+
+        // A window that had to shrink to fit the desktop grows back when it turns again, unless it was resized since.
+        const glm::ivec2 before = Size();
+        if (before != sizeAfterTurn) wantedLongSide = static_cast<float>(std::max(before.x, before.y));
+        const int display = SDL_GetWindowDisplayIndex(window.get());
+        sizeAfterTurn = WindowSize(display, wantedLongSide);
+        SDL_SetWindowSize(window.get(), sizeAfterTurn.x, sizeAfterTurn.y);
+        SDL_SetWindowPosition(window.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+
+    /// Returns where the picture is in the window's pixels.
+    SDL_Rect DrawWorld() {
+        FollowOrientation();
+        glm::ivec2 pixels;
+        SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
+        const SDL_Rect picture = Fit(pixels);
+
+        Font::TrimCache();
+        drawer.Draw(list, picture.w, picture.h);
+
+        SDL_RenderSetViewport(renderer.get(), &picture);
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+        for (const DrawList::Batch& batch : list.Batches()) {
+            Submit(batch);
+        }
+        textures->EndFrame();
+        return picture;
+    }
+
+    void Submit(const DrawList::Batch& batch) {
+        SDL_Texture* texture = batch.texture ? textures->Get(*batch.texture, batch.level) : nullptr;
+        if (batch.texture && !texture) return;
+        const SDL_Rect clip{batch.clip.left, batch.clip.top, batch.clip.Width(), batch.clip.Height()};
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+        const DrawList::Point& first = list.Points()[batch.firstPoint];
+        constexpr int STRIDE = sizeof(DrawList::Point);
+        SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, STRIDE,
+                              reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.uv.x, STRIDE,
+                              batch.pointCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+
+    Video video;
+    bool offscreen;
+    Vec2 shape = Screen::Size();
+    float wantedLongSide = std::max(shape.x, shape.y);
+    glm::ivec2 sizeAfterTurn = WindowSize(0, wantedLongSide);
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, &SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, &SDL_DestroyRenderer};
+    std::optional<GpuTextures> textures;
+    WorldDrawer drawer;
+    DrawList list;
+};
+
+Window::Window(const Options& options) : device(std::make_unique<Device>(options)) {}
+
+Window::~Window() = default;
+
+void Window::Render() {
+    device->DrawWorld();
+    SDL_RenderPresent(device->renderer.get());
+}
+
+Bitmap Window::Capture() {
+    const SDL_Rect picture = device->DrawWorld();
+    Bitmap bitmap(picture.w, picture.h);
+    if (SDL_RenderReadPixels(device->renderer.get(), &picture, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
+                             picture.w * static_cast<int>(sizeof(Pixel))) != 0) {
+        Fail("Cannot read the window's pixels");
+    }
+    for (Pixel& pixel : bitmap.Pixels()) {
+        pixel.a = SDL_ALPHA_OPAQUE;
+    }
+    return bitmap;
+}
+
+Vec2 Window::WindowToScreen(Vec2 point) const {
+    const SDL_Rect picture = Fit(device->Size());
+    const Vec2 fraction = (point - Vec2(picture.x, picture.y)) / Vec2(picture.w, picture.h);
+    return Vec2(fraction.x, 1 - fraction.y) * Screen::Size();
+}
+
+Vec2 Window::FractionToScreen(Vec2 fraction) const {
+    return WindowToScreen(fraction * Vec2(device->Size()));
+}
+
+bool Window::IsMinimised() const {
+    return (SDL_GetWindowFlags(device->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(device->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::SetFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(device->window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(device->window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace engine

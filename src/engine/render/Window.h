@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+/// The game's window. It shows the screen at its own resolution, keeps the screen's shape with bars where it must, and
+/// turns when the screen's orientation changes. Its owner runs the loop and reads the events.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        bool fullscreen = false;
+        /// Draws with no display, `offscreenScale` pixels to a unit of the screen.
+        bool offscreen = false;
+        float offscreenScale = 1;
+    };
+
+    /// Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL.
+    explicit Window(const Options& options);
+    ~Window();
+
+    /// Draws the world and shows it, waiting for the display.
+    void Render();
+    /// Draws the world and returns the picture, without bars.
+    Bitmap Capture();
+
+    /// From a mouse event's position (y down) to the screen's units (y up).
+    Vec2 WindowToScreen(Vec2 point) const;
+    /// The same from a finger event's position, which is in fractions of the window.
+    Vec2 FractionToScreen(Vec2 fraction) const;
+
+    bool IsMinimised() const;
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void SetIcon(const Bitmap& icon);
+
+private:
+    struct Device;
+    std::unique_ptr<Device> device;
+};
+
+}  // namespace engine
