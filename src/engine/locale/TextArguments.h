@@ -17,7 +17,7 @@ public:
     class Argument {
     public:
         template <class T>
-            requires fmt::is_formattable<T>::value
+            requires(fmt::is_formattable<T>::value && !std::invocable<T>)
         Argument(const T& value) : print([text = fmt::format("{}", value)] { return text; }) {}
         template <std::invocable Getter>
         Argument(Getter getter) : print([getter] { return fmt::format("{}", getter()); }) {}
@@ -39,6 +39,7 @@ public:
         return arguments;
     }
 
+    bool Has(std::string_view name) const { return values.contains(name); }
     void Set(std::string name, Argument value) { values.insert_or_assign(std::move(name), std::move(value)); }
 
     /// A placeholder that has no argument stays as it is written.

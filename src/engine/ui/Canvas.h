@@ -15,6 +15,9 @@ public:
     /// The outermost canvas at or above the node, or empty.
     static Ref<Canvas> RootOf(const Node& node);
 
+    /// Whether it and every canvas around it is enabled.
+    bool IsShowing() const;
+
     /// Gives a root canvas on the screen the screen's rectangle.
     void FitToScreen();
 

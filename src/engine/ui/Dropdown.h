@@ -12,7 +12,7 @@ public:
     Signal<int> onValueChanged;
 
     const std::vector<std::string>& Options() const { return options; }
-    void SetOptions(std::vector<std::string> value);
+    void SetOptions(std::vector<std::string> newOptions);
     void AddOption(std::string option);
     int GetValue() const { return value; }
     /// Raises `onValueChanged` when that changes it.
@@ -22,8 +22,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnFrame() override;
 
 private:
+    void Show();
     void Open();
     void Close();
 

@@ -14,7 +14,14 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;
 
+    float PreferredSize(int axis) override;
+
 private:
+    void Arrange(int axis) override;
+    /// The columns and rows that so many children take up.
+    glm::ivec2 Cells(int count) const;
+    float Extent(int axis, int cells) const;
+
     FIELDS_WITH(Layout, cellSize, spacing, constraint, constraintCount)
 };
 

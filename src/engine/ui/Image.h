@@ -24,6 +24,9 @@ public:
     Vec2 PreferredSize() const override;
 
 private:
+    Rect Area() const;
+    void DrawRadial(DrawList& list, const Rect& area, Color shade) const;
+
     FIELDS_WITH(Graphic, sprite, preserveAspect, sliced, tiled, borderScale, fill, fillAmount, fillReversed)
 };
 

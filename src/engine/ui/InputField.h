@@ -37,11 +37,14 @@ protected:
 
 private:
     void Show();
+    void ShowCaret();
 
     std::string text;
     Ref<Text> label;
     Ref<Node> placeholder;
     FIELDS_WITH(Selectable, text, characterLimit, label, placeholder)
+
+    Ref<Node> caret;
 };
 
 }  // namespace engine

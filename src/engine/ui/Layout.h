@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/Alignment.h"
+#include "engine/ui/Arranger.h"
+#include "engine/ui/LayoutItem.h"
 
 namespace engine {
 
@@ -17,16 +19,27 @@ struct Padding {
 };
 
 /// Base of the components that arrange their node's active children.
-class Layout : public Component {
+class Layout : public Arranger {
 public:
     Padding padding;
     Alignment align = Alignment::Center;
 
-    /// Settles every layout and fitter on and below the node now, without waiting for the end of the frame.
-    static void Rebuild(Ref<Node> node);
+    /// The room that its children and padding need along an axis.
+    virtual float PreferredSize(int axis) = 0;
 
 protected:
+    /// The children to arrange, in order.
+    std::span<LayoutItem* const> Items();
+    /// The node's size inside the padding.
+    float Room(int axis) const { return node->Rect().Size()[axis] - padding.Total()[axis]; }
+    /// Where something of this size starts when it is aligned, from the left or from the top.
+    float AlignedStart(int axis, float size) const;
+
     FIELDS(padding, align)
+
+private:
+    std::vector<LayoutItem> children;
+    std::vector<LayoutItem*> arranged;
 };
 
 }  // namespace engine

@@ -32,14 +32,25 @@ public:
     void OnEndDrag(const PointerEvent& pointer) override;
 
 protected:
+    void OnCreate() override;
     void OnLateFrame() override;
     void OnDisable() override;
 
 private:
+    /// The content's rectangle in the viewport's space.
+    Rect ContentBounds() const;
+    /// How far the content lies past its ends.
+    Vec2 Overshoot() const;
+    /// 1 on the axes that scroll.
+    Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
+    void MoveContent(Vec2 offset);
+    void Coast(float seconds);
+
     Ref<Node> viewport;
     FIELDS(content, viewport, horizontal, vertical, elastic, inertia, deceleration)
 
     std::optional<int> finger;
+    Vec2 draggedThisFrame;
 };
 
 }  // namespace engine

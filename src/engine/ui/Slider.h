@@ -39,6 +39,7 @@ protected:
 
 private:
     void Show();
+    void Follow(Vec2 finger);
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ protected:
     void OnEnable() override;
 
 private:
+    void Show();
+
     bool isOn = false;
     Ref<Node> checkmark;
     Ref<Node> offMark;

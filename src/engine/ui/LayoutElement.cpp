@@ -1,0 +1,8 @@
+#include "engine/ui/LayoutElement.h"
+
+
+namespace engine {
+
+COMPONENT(LayoutElement)
+
+}  // namespace engine

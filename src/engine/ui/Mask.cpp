@@ -1,0 +1,8 @@
+#include "engine/ui/Mask.h"
+
+
+namespace engine {
+
+COMPONENT(Mask)
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+// Turns each frame's touches into calls on the pointer handlers.
+
+#include "engine/ui/PointerHandler.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+/// What one finger is doing.
+struct Gesture {
+    PointerEvent pointer;
+    Ref<Node> touched;
+    Ref<Node> pressed;
+    Ref<Node> dragged;
+    /// The node under the finger and all above it.
+    std::vector<Ref<Node>> entered;
+};
+
+std::map<int, Gesture> gestures;
+Ref<Node> selected;
+
+template <class Handler>
+std::vector<Ref<Handler>> HandlersOn(const Ref<Node>& node) {
+    std::vector<Ref<Handler>> handlers = node ? node->GetAll<Handler>() : std::vector<Ref<Handler>>();
+    std::erase_if(handlers, [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
+    return handlers;
+}
+
+/// The handlers are picked first, so that a button that hides itself still lets its neighbours hear the click.
+template <class Handler, class... Parameters>
+void Send(const Ref<Node>& node, void (Handler::*callback)(const Parameters&...), const Parameters&... arguments) {
+    for (const Ref<Handler>& handler : HandlersOn<Handler>(node)) {
+        if (handler) {
+            handler.template As<Component>()->Guarded([&] { ((*handler).*callback)(arguments...); });
+        }
+    }
+}
+
+void Hover(Gesture& gesture, const Ref<Node>& under) {
+    std::vector<Ref<Node>> now;
+    for (Ref<Node> node = under; node; node = node->Parent()) {
+        now.push_back(node);
+    }
+    const std::vector<Ref<Node>> before = std::exchange(gesture.entered, now);
+    const auto tellThoseMissing = [&](const auto& nodes, const auto& others, auto callback) {
+        for (const Ref<Node>& node : nodes) {
+            if (std::find(others.begin(), others.end(), node) == others.end()) {
+                Send(node, callback, gesture.pointer);
+            }
+        }
+    };
+    tellThoseMissing(before, now, &PointerHandler::OnPointerExit);
+    tellThoseMissing(now, before, &PointerHandler::OnPointerEnter);
+}
+
+void Press(Gesture& gesture) {
+    gesture.pointer.pressPosition = gesture.pointer.position;
+    gesture.touched = EventSystem::Raycast(gesture.pointer.position);
+    gesture.pressed = EventSystem::PressTarget(gesture.pointer.position);
+    if (selected != gesture.pressed) {
+        Send(std::exchange(selected, gesture.pressed), &PointerHandler::OnDeselect);
+    }
+    Hover(gesture, gesture.touched);
+    Send(gesture.pressed, &PointerHandler::OnPointerDown, gesture.pointer);
+}
+
+Ref<Node> DragTarget(const Gesture& gesture) {
+    const Vec2 travel = gesture.pointer.position - gesture.pointer.pressPosition;
+    for (Ref<Node> node = gesture.touched; node; node = node->Parent()) {
+        const auto handlers = HandlersOn<PointerDragHandler>(node);
+        if (!handlers.empty() && std::ranges::all_of(handlers, [&](auto& one) { return one->WantsDrag(travel); })) {
+            return node;
+        }
+    }
+    return {};
+}
+
+void Move(Gesture& gesture) {
+    Hover(gesture, EventSystem::Raycast(gesture.pointer.position));
+    if (!gesture.dragged) {
+        gesture.dragged = DragTarget(gesture);
+        if (gesture.dragged && gesture.dragged != gesture.pressed) {
+            Send(std::exchange(gesture.pressed, nullptr), &PointerHandler::OnPointerUp, gesture.pointer);
+        }
+        Send(gesture.dragged, &PointerDragHandler::OnBeginDrag, gesture.pointer);
+    }
+    Send(gesture.dragged, &PointerDragHandler::OnDrag, gesture.pointer);
+}
+
+void Release(Gesture& gesture) {
+    const bool clicked = gesture.pressed && gesture.pressed == EventSystem::PressTarget(gesture.pointer.position);
+    Send(gesture.pressed, &PointerHandler::OnPointerUp, gesture.pointer);
+    if (clicked) {
+        Send(gesture.pressed, &PointerHandler::OnPointerClick, gesture.pointer);
+    }
+    Send(gesture.dragged, &PointerDragHandler::OnEndDrag, gesture.pointer);
+    Hover(gesture, nullptr);
+}
+
+void DeliverTouches() {
+    for (const Touch& touch : Input::Touches()) {
+        Gesture& gesture = gestures[touch.finger];
+        gesture.pointer = {touch.finger, touch.position, touch.delta, gesture.pointer.pressPosition};
+        if (touch.phase == TouchPhase::Began) {
+            Press(gesture);
+        } else if (touch.delta != Vec2(0)) {
+            Move(gesture);
+        }
+        if (touch.phase == TouchPhase::Ended) {
+            Release(gesture);
+            gestures.erase(touch.finger);
+        }
+    }
+}
+
+const FrameHook deliver(FramePhase::Input, &DeliverTouches);
+const FrameHook forget(FramePhase::Shutdown, [] { gestures.clear(); });
+
+}  // namespace
+}  // namespace engine
