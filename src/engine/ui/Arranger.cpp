@@ -40,7 +40,7 @@ void Arranger::Settle(std::vector<Arranger*>& arrangers) {
         arranger->turn = {DepthOf(*arranger->node), !arranger->SizesItsOwnNode()};
     }
     if (!std::ranges::is_sorted(arrangers, {}, &Arranger::turn)) {
-        std::ranges::stable_sort(arrangers, {}, &Arranger::turn);
+        std::ranges::sort(arrangers, {}, &Arranger::turn);
     }
     for (const int axis : {X, Y}) {
         for (Arranger* arranger : arrangers) {

@@ -1,6 +1,5 @@
 #include "engine/ui/Button.h"
 
-
 namespace engine {
 
 COMPONENT(Button)

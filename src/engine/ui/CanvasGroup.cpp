@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
 
-
 namespace engine {
 
 COMPONENT(CanvasGroup)
@@ -10,7 +9,7 @@ float CanvasGroup::AlphaAt(const Node& node) {
     return (group && group->IsEnabled() ? Clamp01(group->alpha) : 1) * (node.Parent() ? AlphaAt(*node.Parent()) : 1);
 }
 
-bool CanvasGroup::AllAllow(const Node& node, bool CanvasGroup::*flag) {
+bool CanvasGroup::AllAllow(const Node& node, bool CanvasGroup::* flag) {
     const Ref<CanvasGroup> group = node.Get<CanvasGroup>();
     return (!group || !group->IsEnabled() || (*group).*flag) && (!node.Parent() || AllAllow(*node.Parent(), flag));
 }

@@ -14,7 +14,7 @@ public:
     /// The product of the alphas of the groups on and above the node.
     static float AlphaAt(const Node& node);
     /// Whether every group on and above the node has this switch on.
-    static bool AllAllow(const Node& node, bool CanvasGroup::*flag);
+    static bool AllAllow(const Node& node, bool CanvasGroup::* flag);
 
 private:
     FIELDS(alpha, interactable, blocksTouches)

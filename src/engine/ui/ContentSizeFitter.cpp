@@ -1,6 +1,5 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-
 namespace engine {
 
 COMPONENT(ContentSizeFitter)

@@ -1,6 +1,5 @@
 #include "engine/ui/GridLayout.h"
 
-
 namespace engine {
 
 COMPONENT(GridLayout)

@@ -1,6 +1,5 @@
 #include "engine/ui/Layout.h"
 
-
 namespace engine {
 
 void Padding::Read(const Value& value, FieldReader& /*reader*/) {

@@ -1,6 +1,5 @@
 #include "engine/ui/LayoutElement.h"
 
-
 namespace engine {
 
 COMPONENT(LayoutElement)

@@ -1,6 +1,5 @@
 #include "engine/ui/LinearLayout.h"
 
-
 namespace engine {
 
 COMPONENT(HorizontalLayout)

@@ -1,6 +1,5 @@
 #include "engine/ui/Mask.h"
 
-
 namespace engine {
 
 COMPONENT(Mask)

@@ -24,7 +24,8 @@ Ref<Node> selected;
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(const Ref<Node>& node) {
     std::vector<Ref<Handler>> handlers = node ? node->GetAll<Handler>() : std::vector<Ref<Handler>>();
-    std::erase_if(handlers, [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
+    std::erase_if(handlers,
+                  [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
     return handlers;
 }
 

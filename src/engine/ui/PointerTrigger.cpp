@@ -1,6 +1,5 @@
 #include "engine/ui/PointerTrigger.h"
 
-
 namespace engine {
 
 COMPONENT(PointerTrigger)

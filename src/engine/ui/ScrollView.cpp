@@ -80,7 +80,7 @@ void ScrollView::OnDrag(const PointerEvent& pointer) {
     }
     const Node& view = *Viewport();
     const Vec2 step = EventSystem::ScreenToLocal(view, pointer.position) -
-                EventSystem::ScreenToLocal(view, pointer.position - pointer.delta);
+                      EventSystem::ScreenToLocal(view, pointer.position - pointer.delta);
     const Vec2 before = Overshoot();
     MoveContent(step);
     const Vec2 after = Overshoot();

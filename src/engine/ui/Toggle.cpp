@@ -1,6 +1,5 @@
 #include "engine/ui/Toggle.h"
 
-
 namespace engine {
 
 COMPONENT(Toggle)
