@@ -131,4 +131,13 @@ void FrameLoop::Shutdown() {
     Time::scale = 1;
 }
 
+RunningGame::RunningGame(const std::string& scene) {
+    try {
+        FrameLoop::Boot(scene);
+    } catch (...) {
+        FrameLoop::Shutdown();
+        throw;
+    }
+}
+
 }  // namespace engine

@@ -27,4 +27,13 @@ private:
     static void Notify(void (Component::*callback)(bool), bool value);
 };
 
+/// Boots the game, and shuts it down when it goes, or when the boot fails.
+class RunningGame {
+public:
+    explicit RunningGame(const std::string& scene);
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame() { FrameLoop::Shutdown(); }
+};
+
 }  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zibbo {
+
+/// The scene that the game opens with.
+constexpr const char* FIRST_SCENE = "SceneEngineFixture";
+
+}  // namespace zibbo

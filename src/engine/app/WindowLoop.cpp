@@ -1,0 +1,135 @@
+#include "engine/app/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/base/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// After a stall the game slows down rather than leaps.
+constexpr double LONGEST_FRAME = 0.1;
+/// The pace where the display does not set one.
+constexpr std::chrono::milliseconds SHORTEST_FRAME(4);
+constexpr int IDLE_MILLISECONDS = 250;
+constexpr int MOUSE_FINGER = 0;
+
+}  // namespace
+
+void WindowLoop::Run() {
+    SDL_StartTextInput();
+    Clock::time_point last = Clock::now();
+    while (!Application::IsQuitting()) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            Handle(event);
+        }
+        if (window.IsMinimised()) {
+            SDL_WaitEventTimeout(nullptr, IDLE_MILLISECONDS);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        FrameLoop::Step(std::min(std::chrono::duration<double>(now - last).count(), LONGEST_FRAME));
+        last = now;
+        Screen::keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        window.Render();
+        std::this_thread::sleep_until(now + SHORTEST_FRAME);
+    }
+}
+
+void WindowLoop::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+            HandleMouse(event);
+            break;
+        case SDL_MOUSEWHEEL:
+            InputFeed::Wheel(event.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            HandleFinger(event);
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            HandleKey(event);
+            break;
+        case SDL_TEXTINPUT:
+            InputFeed::Type(event.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowLoop::HandleMouse(const SDL_Event& event) {
+    // A touch screen also poses as a mouse.
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+            InputFeed::Move(MOUSE_FINGER, window.WindowToScreen(Vec2(event.motion.x, event.motion.y)));
+        }
+    } else if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            InputFeed::Press(MOUSE_FINGER, window.WindowToScreen(Vec2(event.button.x, event.button.y)));
+        } else {
+            InputFeed::Release(MOUSE_FINGER);
+        }
+    }
+}
+
+void WindowLoop::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& touch = event.tfinger;
+    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+        return;
+    }
+    const bool lands = event.type == SDL_FINGERDOWN;
+    const std::optional<std::int64_t> sought = lands ? std::nullopt : std::optional<std::int64_t>(touch.fingerId);
+    const std::size_t slot = std::ranges::find(fingers, sought) - fingers.begin();
+    fingers.resize(std::max(fingers.size(), slot + 1));
+    const int finger = static_cast<int>(slot);
+    const Vec2 position = window.FractionToScreen({touch.x, touch.y});
+    if (lands) {
+        fingers[slot] = touch.fingerId;
+        InputFeed::Press(finger, position);
+    } else if (event.type == SDL_FINGERMOTION) {
+        InputFeed::Move(finger, position);
+    } else {
+        fingers[slot].reset();
+        InputFeed::Release(finger);
+    }
+}
+
+void WindowLoop::HandleKey(const SDL_Event& event) {
+    const bool down = event.type == SDL_KEYDOWN;
+    if (event.key.keysym.sym == SDLK_F11 && down && event.key.repeat == 0) {
+        window.SetFullscreen(!window.IsFullscreen());
+    }
+    if (event.key.repeat == 0 || event.key.keysym.sym == SDLK_BACKSPACE) {
+        InputFeed::Key(SDL_GetKeyName(event.key.keysym.sym), down);
+    }
+}
+
+void WindowLoop::HandleWindow(const SDL_Event& event) {
+    const int change = event.window.event;
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED || change == SDL_WINDOWEVENT_FOCUS_LOST) {
+        FrameLoop::NotifyFocus(change == SDL_WINDOWEVENT_FOCUS_GAINED);
+    } else if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_RESTORED) {
+        FrameLoop::NotifyPause(change == SDL_WINDOWEVENT_MINIMIZED);
+    }
+}
+
+}  // namespace engine

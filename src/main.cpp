@@ -1,0 +1,50 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "core/FirstScene.h"
+#include "core/Game.h"
+#include "engine/app/Application.h"
+#include "engine/app/WindowLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Paths.h"
+
+namespace zibbo {
+namespace {
+
+struct Options {
+    bool fullscreen = false;
+    std::filesystem::path dataDir = Paths::DefaultData();
+    std::string scene = FIRST_SCENE;
+};
+
+void Play(const Options& options) {
+    const DataFolder data(options.dataDir);
+    Window window({.title = "Zibbo", .fullscreen = options.fullscreen});
+    window.SetIcon(Assets::Get<Sprite>("ui/app-icon")->GetTexture()->Pixels());
+    Audio::Open();
+    Random::Seed(std::random_device()());
+    const RunningGame game(options.scene);
+    WindowLoop(window).Run();
+}
+
+}  // namespace
+}  // namespace zibbo
+
+int main(int argc, char** argv) try {
+    zibbo::Options options;
+    CLI::App commandLine("Zibbo: build a monster, paint it and play with it.", "zibbo");
+    commandLine.set_version_flag("--version", "zibbo " + std::string(engine::Application::Version()));
+    commandLine.add_flag("--fullscreen", options.fullscreen, "Fill the screen (F11 switches)");
+    commandLine.add_option("--data-dir", options.dataDir, "Where monsters and settings are kept");
+    commandLine.add_option("--scene", options.scene, "For development: the scene to open");
+    CLI11_PARSE(commandLine, argc, argv);
+    zibbo::Play(options);
+    engine::Audio::Close();
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "zibbo: " << error.what() << '\n';
+    return 1;
+}

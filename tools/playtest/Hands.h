@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Game.h"
+
+/// Gestures, made through the real input path while the game runs. Points are the screen's, y up.
+namespace zibbo::playtest::Hands {
+
+/// Throws when the target is hidden, off screen or covered.
+Vec2 Aim(std::string_view target);
+void Tap(Vec2 point);
+/// Rests for `holdSeconds` before letting go, which takes the swing out of a scroll view.
+void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds = 0);
+/// Drags the node's scroll views until it is in sight.
+void Reveal(const Ref<Node>& node);
+/// Into the text field in use, or else the one shown. False when there is neither.
+bool Type(std::string_view text);
+void PlayLikeAToddler(float seconds);
+
+}  // namespace zibbo::playtest::Hands

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Command.h"
+#include "core/FirstScene.h"
+#include "engine/render/Window.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/storage/DataFolder.h"
+
+namespace zibbo::playtest {
+
+struct Options {
+    std::filesystem::path dataDir;
+    std::filesystem::path backendDir;
+    std::uint64_t seed = 1;
+    Moment now = Calendar::FromLocal({2026, 1, 5, 10, 0, 0});
+    std::string locale = "en";
+    std::string scene = FIRST_SCENE;
+};
+
+/// One run of the whole game, with no window and a clock of its own. A process holds one at most, ever: the game keeps
+/// some of its state in statics.
+class Session {
+public:
+    explicit Session(Options given);
+
+    /// The command's answer, without "ok". Throws when the command fails.
+    Value Run(const Command& command);
+    Value Run(std::string_view line) { return Run(Command(line)); }
+
+private:
+    /// The commands that need no running game.
+    std::optional<Value> Prepare(const Command& command);
+    void Shoot(const std::filesystem::path& file);
+
+    Options options;
+    DataFolder data;
+    std::optional<Window> window;
+    std::optional<RunningGame> game;
+};
+
+}  // namespace zibbo::playtest
