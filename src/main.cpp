@@ -27,7 +27,7 @@ void Play(const Options& options) {
     Audio::Open();
     Random::Seed(std::random_device()());
     const RunningGame game(options.scene);
-    WindowLoop(window).Run();
+    RunWindowLoop(window);
 }
 
 }  // namespace

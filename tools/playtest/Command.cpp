@@ -19,8 +19,12 @@ const std::string& Command::Word(std::size_t index) const {
     return words[index];
 }
 
-std::string Command::Rest(std::size_t index) const { return Word(index) + (Has(index + 1) ? " " + Rest(index + 1) : ""); }
-bool Command::IsNumber(std::size_t index) const { return Has(index) && Value::Scalar(words[index]).IsNumber(); }
+std::string Command::Rest(std::size_t index) const {
+    return Word(index) + (Has(index + 1) ? " " + Rest(index + 1) : "");
+}
+bool Command::IsNumber(std::size_t index) const {
+    return Has(index) && Value::Scalar(words[index]).IsNumber();
+}
 
 float Command::Number(std::size_t index) const {
     if (!IsNumber(index)) {

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view LOADING_OVERLAY = "UiLoadingScreen";
 
-bool IsInterface(const Node& node) { return static_cast<bool>(Canvas::RootOf(node)); }
+bool IsInterface(const Node& node) {
+    return static_cast<bool>(Canvas::RootOf(node));
+}
 
 /// The box around a node of the world and what it draws.
 Rect WorldRect(const Node& node) {
@@ -23,7 +25,9 @@ Rect WorldRect(const Node& node) {
     return camera ? camera->WorldToScreenMatrix().Apply(box.value_or(Rect::FromCenter(node.Position(), {}))) : Rect();
 }
 
-Rect RectOf(const Node& node) { return IsInterface(node) ? EventSystem::ScreenRect(node) : WorldRect(node); }
+Rect RectOf(const Node& node) {
+    return IsInterface(node) ? EventSystem::ScreenRect(node) : WorldRect(node);
+}
 
 Rect VisibleRect(const Node& node) {
     if (IsInterface(node)) {
@@ -64,7 +68,8 @@ bool IsShown(const Node& node) {
 }
 
 Ref<Node> FindShown(std::string_view target) {
-    const auto found = Scenes::FindAll([target](const Node& node) { return node.MatchesPath(target) && IsShown(node); });
+    const auto found =
+        Scenes::FindAll([target](const Node& node) { return node.MatchesPath(target) && IsShown(node); });
     return found.empty() ? Ref<Node>() : found.front();
 }
 
@@ -77,7 +82,9 @@ Ref<Node> Find(std::string_view target) {
     return node;
 }
 
-bool IsLoading() { return Scenes::IsLoading() || FindShown(LOADING_OVERLAY); }
+bool IsLoading() {
+    return Scenes::IsLoading() || FindShown(LOADING_OVERLAY);
+}
 
 std::optional<Vec2> Reach(const Node& node) {
     const Rect area = VisibleRect(node);

@@ -20,7 +20,8 @@ void Glide(const std::vector<Stroke>& strokes, float seconds, float holdSeconds)
     const int frames = std::max(1, RoundToInt(seconds * 60));
     for (int frame = 0; frame <= frames; ++frame) {
         for (int finger = 0; finger < fingers; ++finger) {
-            const Vec2 point = Lerp(strokes[finger].from, strokes[finger].to, static_cast<float>(frame) / static_cast<float>(frames));
+            const Vec2 point =
+                Lerp(strokes[finger].from, strokes[finger].to, static_cast<float>(frame) / static_cast<float>(frames));
             frame == 0 ? InputFeed::Press(finger, point) : InputFeed::Move(finger, point);
         }
         FrameLoop::Step();
@@ -53,13 +54,16 @@ bool Nudge(const ScrollView& view, const Node& node) {
     return true;
 }
 
-Vec2 Anywhere() { return {Random::Range(0.0F, Screen::Width()), Random::Range(0.0F, Screen::Height())}; }
+Vec2 Anywhere() {
+    return {Random::Range(0.0F, Screen::Width()), Random::Range(0.0F, Screen::Height())};
+}
 
 Vec2 SomethingShiny() {
     constexpr float CHANCE_OF_CONTROL = 0.7F;
     const std::vector<Ref<Node>> controls = Eyes::Controls();
-    return !controls.empty() && Random::Chance(CHANCE_OF_CONTROL) ? Eyes::Reach(*Random::Pick(controls)).value_or(Vec2())
-                                                                  : Anywhere();
+    return !controls.empty() && Random::Chance(CHANCE_OF_CONTROL)
+               ? Eyes::Reach(*Random::Pick(controls)).value_or(Vec2())
+               : Anywhere();
 }
 
 }  // namespace
@@ -73,8 +77,12 @@ Vec2 Aim(std::string_view target) {
     return *point;
 }
 
-void Tap(Vec2 point) { Drag(point, point, TAP_SECONDS); }
-void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds) { Glide({{from, to}}, seconds, holdSeconds); }
+void Tap(Vec2 point) {
+    Drag(point, point, TAP_SECONDS);
+}
+void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds) {
+    Glide({{from, to}}, seconds, holdSeconds);
+}
 
 void Reveal(const Ref<Node>& node) {
     constexpr int MOST_DRAGS = 60;
@@ -115,20 +123,13 @@ void PlayLikeAToddler(float seconds) {
                 Tap(point);
                 Tap(point);
                 break;
-            case DRAG:
-                Drag(point, Anywhere(), LONGEST_PAUSE);
-                break;
-            case HOLD:
-                Drag(point, point, 1 + Random::Fraction());
-                break;
+            case DRAG: Drag(point, Anywhere(), LONGEST_PAUSE); break;
+            case HOLD: Drag(point, point, 1 + Random::Fraction()); break;
             case TWO_FINGERS:
                 Glide({{point, Anywhere()}, {SomethingShiny(), Anywhere()}}, Random::Fraction(), 0);
                 break;
-            case TYPING:
-                Type(Random::Pick(WORDS));
-                break;
-            default:
-                Tap(point);
+            case TYPING: Type(Random::Pick(WORDS)); break;
+            default: Tap(point);
         }
         FrameLoop::Run(Random::Range(0.0F, LONGEST_PAUSE));
     }

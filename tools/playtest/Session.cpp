@@ -43,7 +43,8 @@ void RunUntil(const Command& command) {
 
 void ExpectEqual(const Value& actual, const std::string& wanted) {
     const std::string text = actual.IsText() ? actual.AsString() : actual.ToJson();
-    Require(text == wanted || actual == Value::Scalar(wanted), fmt::format("expected '{}' but found '{}'", wanted, text));
+    Require(text == wanted || actual == Value::Scalar(wanted),
+            fmt::format("expected '{}' but found '{}'", wanted, text));
 }
 
 void Expect(const Command& command) {
@@ -65,8 +66,12 @@ void Expect(const Command& command) {
     }
 }
 
-Vec2 PointOrTarget(const Command& command) { return command.Has(2) ? command.Point(1) : Hands::Aim(command.Word(1)); }
-int Finger(const Command& command, int index) { return RoundToInt(command.Number(index, 0)); }
+Vec2 PointOrTarget(const Command& command) {
+    return command.Has(2) ? command.Point(1) : Hands::Aim(command.Word(1));
+}
+int Finger(const Command& command, int index) {
+    return RoundToInt(command.Number(index, 0));
+}
 
 /// Events that the game sees in the one frame that follows. False for any other command.
 bool Feed(const Command& command) {

@@ -110,14 +110,16 @@ private:
     }
 
     int Fail(std::string_view problem) const {
-        std::cerr << (progress->nextLine > 0 ? script[progress->nextLine - 1].place : "zibbo-playtest") << ": " << problem << '\n';
+        std::cerr << (progress->nextLine > 0 ? script[progress->nextLine - 1].place : "zibbo-playtest") << ": "
+                  << problem << '\n';
         return 1;
     }
 
     Options options;
     bool scripted;
     std::vector<Line> script;
-    Progress* progress = new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
+    Progress* progress =
+        new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
 };
 
 }  // namespace

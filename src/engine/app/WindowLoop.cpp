@@ -21,7 +21,23 @@ constexpr std::chrono::milliseconds SHORTEST_FRAME(4);
 constexpr int IDLE_MILLISECONDS = 250;
 constexpr int MOUSE_FINGER = 0;
 
-}  // namespace
+class WindowLoop {
+public:
+    explicit WindowLoop(Window& shown) : window(shown) {}
+
+    void Run();
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    static void HandleWindow(const SDL_Event& event);
+
+    Window& window;
+    /// The device's id of each finger that is down, by our number for it.
+    std::vector<std::optional<std::int64_t>> fingers;
+};
 
 void WindowLoop::Run() {
     SDL_StartTextInput();
@@ -45,34 +61,19 @@ void WindowLoop::Run() {
 
 void WindowLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            Application::Quit();
-            break;
+        case SDL_QUIT: Application::Quit(); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-        case SDL_MOUSEMOTION:
-            HandleMouse(event);
-            break;
-        case SDL_MOUSEWHEEL:
-            InputFeed::Wheel(event.wheel.preciseY);
-            break;
+        case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL: InputFeed::Wheel(event.wheel.preciseY); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-            HandleFinger(event);
-            break;
+        case SDL_FINGERMOTION: HandleFinger(event); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event);
-            break;
-        case SDL_TEXTINPUT:
-            InputFeed::Type(event.text.text);
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindow(event);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: HandleKey(event); break;
+        case SDL_TEXTINPUT: InputFeed::Type(event.text.text); break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+        default: break;
     }
 }
 
@@ -130,6 +131,12 @@ void WindowLoop::HandleWindow(const SDL_Event& event) {
     } else if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_RESTORED) {
         FrameLoop::NotifyPause(change == SDL_WINDOWEVENT_MINIMIZED);
     }
+}
+
+}  // namespace
+
+void RunWindowLoop(Window& window) {
+    WindowLoop(window).Run();
 }
 
 }  // namespace engine
