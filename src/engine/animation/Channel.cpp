@@ -60,23 +60,15 @@ Shared<Sprite>* SpriteOf(const Node& node) {
 float Channel::Read(const Node& node) const {
     switch (property) {
         case X:
-        case Y:
-            return node.Rect().AnchoredPosition()[AxisOf(property)];
+        case Y: return node.Rect().AnchoredPosition()[AxisOf(property)];
         case Width:
-        case Height:
-            return node.Rect().SizeDelta()[AxisOf(property)];
-        case Rotation:
-            return node.LocalAngle();
+        case Height: return node.Rect().SizeDelta()[AxisOf(property)];
+        case Rotation: return node.LocalAngle();
         case ScaleX:
-        case ScaleY:
-            return node.LocalScale()[AxisOf(property)];
-        case Active:
-            return node.IsActiveSelf() ? 1 : 0;
-        case Frame:
-            return -1;
-        default:
-            const float* field = FieldOf(node, property);
-            return field ? *field : 1;
+        case ScaleY: return node.LocalScale()[AxisOf(property)];
+        case Active: return node.IsActiveSelf() ? 1 : 0;
+        case Frame: return -1;
+        default: const float* field = FieldOf(node, property); return field ? *field : 1;
     }
 }
 
@@ -84,18 +76,13 @@ void Channel::Write(Node& node, float value) const {
     RectTransform& rect = node.Rect();
     switch (property) {
         case X:
-        case Y:
-            return rect.SetAnchoredPosition(With(rect.AnchoredPosition(), AxisOf(property), value));
+        case Y: return rect.SetAnchoredPosition(With(rect.AnchoredPosition(), AxisOf(property), value));
         case Width:
-        case Height:
-            return rect.SetSizeDelta(With(rect.SizeDelta(), AxisOf(property), value));
-        case Rotation:
-            return node.SetLocalAngle(value);
+        case Height: return rect.SetSizeDelta(With(rect.SizeDelta(), AxisOf(property), value));
+        case Rotation: return node.SetLocalAngle(value);
         case ScaleX:
-        case ScaleY:
-            return node.SetLocalScale(With(node.LocalScale(), AxisOf(property), value));
-        case Active:
-            return node.SetActive(value > 0);
+        case ScaleY: return node.SetLocalScale(With(node.LocalScale(), AxisOf(property), value));
+        case Active: return node.SetActive(value > 0);
         case Frame:
             if (Shared<Sprite>* sprite = SpriteOf(node); sprite && value >= 0) {
                 *sprite = sprites.at(static_cast<std::size_t>(value));

@@ -146,7 +146,8 @@ void ControllerReader::ReadTrack(AnimationState& state, const std::string& name,
         if (spelling.name != property) {
             continue;
         }
-        AnimationTrack& track = StartTrack(state, targets.contains(target) ? targets[target] : target, spelling.property);
+        AnimationTrack& track =
+            StartTrack(state, targets.contains(target) ? targets[target] : target, spelling.property);
         for (const auto& [time, key] : ReadKeyframes(written)) {
             const auto [value, arrival] = SplitEase(key, ease);
             if (spelling.property == Frame) {

@@ -18,7 +18,8 @@ void PopIn::OnFrame() {
     if (elapsed >= delay + seconds) {
         OnDisable();
     } else {
-        node->SetLocalScale(*fullScale * glm::mix(from, 1.0F, Eased(ease, InverseLerp(delay, delay + seconds, elapsed))));
+        node->SetLocalScale(*fullScale *
+                            glm::mix(from, 1.0F, Eased(ease, InverseLerp(delay, delay + seconds, elapsed))));
     }
 }
 
