@@ -32,13 +32,13 @@ public:
     FIELDS(tool, brushColor, brushSize, statesSettings)
 
 protected:
-    void OnEnable() override;
     void OnLateFrame() override;
     void OnDisable() override;
 
 private:
     void Continue(Vec2 worldPoint, bool isFirst);
     void Finish();
+    static void PrepareOneSurfaceToFill();
     /// A curve from the last point that leaves it the way the stroke was going, so fast strokes have no corners.
     std::vector<Vec2> CurveTo(Vec2 worldPoint);
 

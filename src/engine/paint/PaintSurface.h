@@ -9,6 +9,7 @@
 namespace engine {
 
 class PaintController;
+class Sprite;
 class SpriteRenderer;
 
 /// Makes a sprite renderer paintable, and has it show the painting. The scene's `PaintController` brings the strokes;
@@ -48,7 +49,8 @@ protected:
 private:
     friend class PaintController;
 
-    static const std::vector<Ref<PaintSurface>>& All();
+    /// The initialised surfaces, oldest first.
+    static std::vector<Ref<PaintSurface>>& All();
     static void ShowAll();
 
     bool TakesInput() const;
@@ -63,6 +65,7 @@ private:
     FIELDS(target, bucketTolerance)
 
     Ref<SpriteRenderer> renderer;
+    Shared<Sprite> drawing;
     std::optional<Painting> painting;
     bool painted = false;
 };

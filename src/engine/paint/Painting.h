@@ -61,6 +61,7 @@ public:
     bool IsInStroke() const { return stroke.has_value(); }
     /// Works out the areas now, which the first fill would otherwise wait for.
     void PrepareToFill();
+    bool IsPreparedToFill() const { return fillAreas.has_value(); }
     /// Whether the drawing is there.
     bool Covers(Vec2 point) const;
 

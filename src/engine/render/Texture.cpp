@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/render/GpuTextures.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
@@ -39,6 +39,15 @@ Texture::Texture(std::filesystem::path png) : file(std::move(png)) {
     }
 }
 
+std::shared_ptr<Texture> Texture::FromPng(std::string bytes, int maxSide) {
+    std::optional<Bitmap> decoded = Bitmap::DecodePng(bytes, maxSide);
+    if (!decoded) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(*decoded));
+    texture->pixels.reset();
+    texture->compressed = std::move(bytes);
+    return texture;
+}
+
 Texture::~Texture() {
     if (uploadedTo) uploadedTo->Drop(*this);
 }
@@ -64,9 +73,7 @@ int Texture::LevelCount() const {
 }
 
 Bitmap Texture::Decode() const {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    std::optional<Bitmap> decoded = Bitmap::DecodePng(bytes.view());
+    std::optional<Bitmap> decoded = Bitmap::DecodePng(file.empty() ? compressed : Files::Read(file).value_or(""));
     if (decoded && decoded->Width() == width && decoded->Height() == height) return std::move(*decoded);
     Log::Error("The picture {} is damaged", file.string());
     return {width, height};

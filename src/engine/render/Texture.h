@@ -20,6 +20,9 @@ public:
     explicit Texture(Bitmap bitmap, Kind kind = Kind::Detailed);
     /// Reads only the PNG file's size; throws `std::runtime_error` when it has none.
     explicit Texture(std::filesystem::path png);
+    /// A picture to show, such as a saved painting, that stays compressed in memory. Null when the bytes are not a whole
+    /// PNG, or when a side is longer than `maxSide`.
+    static std::shared_ptr<Texture> FromPng(std::string bytes, int maxSide = Bitmap::MAX_SIDE);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -29,6 +32,8 @@ public:
 
     /// Decodes the file if need be, and keeps the pixels from then on.
     const Bitmap& Pixels() const;
+    /// A copy of the pixels, which it does not keep for itself.
+    Bitmap CopyPixels() const { return pixels ? *pixels : Decode(); }
     /// The pixels, for changing those inside `area`. Only that area is uploaded again.
     Bitmap& Edit(const PixelRect& area);
 
@@ -43,6 +48,7 @@ private:
     Bitmap Decode() const;
 
     std::filesystem::path file;
+    std::string compressed;
     int width = 0;
     int height = 0;
     Kind kind = Kind::Detailed;

@@ -1,0 +1,84 @@
+#include "engine/paint/PaintSurface.h"
+
+#include "engine/paint/PaintController.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+COMPONENT(PaintSurface)
+
+const FrameHook PaintSurface::SHOW_HOOK(FramePhase::Layout, &PaintSurface::ShowAll);
+
+std::vector<Ref<PaintSurface>>& PaintSurface::All() {
+    static std::vector<Ref<PaintSurface>> surfaces;
+    std::erase_if(surfaces, [](const Ref<PaintSurface>& surface) { return !surface || !surface->painting; });
+    return surfaces;
+}
+
+void PaintSurface::ShowAll() {
+    for (const Ref<PaintSurface>& surface : All()) {
+        surface->painting->Result();
+    }
+}
+
+void PaintSurface::Init() {
+    Release();
+    renderer = Target()->Get<SpriteRenderer>();
+    if (!renderer || !renderer->sprite) throw std::runtime_error(Target()->Path() + " has no sprite to paint");
+    drawing = renderer->sprite;
+    std::vector<Ref<PaintSurface>>& others = All();
+    painting.emplace(drawing->GetTexture()->CopyPixels());
+    others.emplace_back(this);
+    renderer->SetPicture(painting->Result());
+}
+
+void PaintSurface::Release() {
+    if (painting && renderer && renderer->Picture() == painting->Result()) renderer->SetPicture(nullptr);
+    painting.reset();
+    drawing = nullptr;
+    painted = false;
+}
+
+Painting& PaintSurface::GetPainting() {
+    if (!painting) throw std::runtime_error("The paint surface of " + node->Path() + " is not initialised");
+    return *painting;
+}
+
+bool PaintSurface::TakesInput() const {
+    return IsActiveAndEnabled() && painting && renderer && renderer->IsActiveAndEnabled() && renderer->sprite == drawing;
+}
+
+std::optional<Affine> PaintSurface::WorldToPixels() const {
+    if (!painting || !renderer) return std::nullopt;
+    const Rect area = drawing->Bounds();
+    const Texture& texture = *drawing->GetTexture();
+    const Affine toWorld = renderer->Matrix() * Affine::Translation({area.x, area.Max().y}) *
+                           Affine::Scaling(area.Size() / Vec2(texture.Width(), -texture.Height()));
+    if (!std::isnormal(toWorld.Determinant())) return std::nullopt;
+    return toWorld.Inverse();
+}
+
+bool PaintSurface::Covers(Vec2 worldPoint) const {
+    const std::optional<Affine> toPixels = WorldToPixels();
+    return toPixels && painting->Covers(toPixels->Apply(worldPoint));
+}
+
+bool PaintSurface::Apply(const PaintController& controller, std::span<const Vec2> path) {
+    const std::optional<Affine> toPixels = WorldToPixels();
+    if (!toPixels || path.empty()) return false;
+    if (controller.statesSettings) painting->SetUndoLimit(controller.statesSettings->maxActionsCount);
+    const Pixel color = Pixel::From(controller.brushColor);
+    if (controller.tool == PaintTool::Bucket) return painting->Fill(toPixels->Apply(path.back()), color, bucketTolerance);
+
+    const float radius = controller.brushSize / 2 * std::sqrt(std::abs(toPixels->Determinant()));
+    bool met = false;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Vec2 from = toPixels->Apply(path[i - 1]);
+        const Vec2 to = toPixels->Apply(path[i]);
+        met |= controller.tool == PaintTool::Erase ? painting->Erase(from, to, radius)
+                                                   : painting->Brush(from, to, radius, color);
+    }
+    return met;
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel BLACK{0, 0, 0, 255};
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+
+/// A world unit is 100 pixels, and every sprite renderer without a sprite is a white square of that size.
+class WindowTest : public EngineTest {
+protected:
+    Bitmap Shoot(const std::string& yaml = "") {
+        if (!Camera::Main()) Build("- {name: Camera, Camera: {size: 4.8}}\n" + yaml);
+        for (const Ref<SpriteRenderer>& renderer : Scenes::FindAll<SpriteRenderer>()) {
+            if (!renderer->sprite) renderer->sprite = Sprite::Create(square);
+        }
+        FrameLoop::Step();
+        return window.Capture();
+    }
+
+    Window window{{.offscreen = true}};
+    Shared<Texture> square = std::make_shared<Texture>(Bitmap(100, 100, {255, 255, 255, 255}));
+};
+
+TEST_F(WindowTest, DrawsByLayerThenOrderThenDepthThenTreeAndGroupsAsOne) {
+    const Bitmap shot = Shoot(R"(
+- {position: [0, 4], SpriteRenderer: {color: "#00ff00", sortingLayer: Head}}
+- {position: [0, 4], SpriteRenderer: {color: "#ff0000", sortingOrder: 9}}
+- {position: [0, 2, 5], SpriteRenderer: {color: "#00ff00", sortingOrder: 1}}
+- {position: [0, 2], SpriteRenderer: {color: "#ff0000"}}
+- {position: [0, 0], SpriteRenderer: {color: "#00ff00"}}
+- {position: [0, 0, 1], SpriteRenderer: {color: "#ff0000"}}
+- {position: [0, -2], SpriteRenderer: {color: "#ff0000"}}
+- {position: [0, -2], SpriteRenderer: {color: "#00ff00"}}
+- {position: [0, -2], SpriteRenderer: {color: "#ff0000", enabled: false}}
+- {position: [0, -4], SpriteRenderer: {color: "#00ff00", sortingOrder: 1}}
+- {position: [0, -4], SortingGroup: , children: [{SpriteRenderer: {color: "#ff0000", sortingLayer: UI}}]}
+)");
+    for (const int y : {80, 280, 480, 680, 880}) {
+        EXPECT_EQ(shot.At(270, y), GREEN) << y;
+    }
+}
+
+TEST_F(WindowTest, EditedPixelsShowUprightMirroredAndAtEverySize) {
+    Shoot(R"(
+- {SpriteRenderer: }
+- {position: [0, 2], rotation: [0, 180, 0], SpriteRenderer: }
+- {position: [0, -2], scale: 0.2, SpriteRenderer: }
+- {position: [0, -4], scale: 0, SpriteRenderer: }
+)");
+    square->Edit({0, 0, 50, 50}).Paste(Bitmap(50, 50, RED), 0, 0);
+    const Bitmap shot = Shoot();
+    EXPECT_EQ(shot.At(220, 430), RED);
+    EXPECT_EQ(shot.At(219, 430), BLACK);
+    EXPECT_EQ(shot.At(300, 250), RED);
+    EXPECT_EQ(shot.At(264, 674), RED);
+    EXPECT_EQ(shot.At(270, 880), BLACK);
+}
+
+TEST_F(WindowTest, ClearPixelsLeaveNoFringeAndAdditiveLightAdds) {
+    Bitmap edge(2, 1, {0, 255, 0, 0});
+    edge.At(0, 0) = RED;
+    const Shared<Sprite> soft = Sprite::Create(std::make_shared<Texture>(edge), {0.5F, 0.5F}, 1);
+    Build("- {SpriteRenderer: }")->Get<SpriteRenderer>()->sprite = soft;
+    const Bitmap shot = Shoot(R"(
+- {position: [0, 2], SpriteRenderer: {color: "#ff0000"}}
+- {position: [0, 2], SpriteRenderer: {color: "#0000ff", blend: Additive}}
+)");
+    EXPECT_NEAR(shot.At(270, 480).r, 128, 4);
+    EXPECT_EQ(shot.At(270, 480).g, 0);
+    EXPECT_EQ(shot.At(270, 280), (Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(WindowTest, PictureTurnsWithTheScreenAndAgreesWithTheCamera) {
+    Shoot(R"(- {position: [3, 1], scale: 0.2, SpriteRenderer: {color: "#0000ff"}})");
+    Screen::SetOrientation(Orientation::Landscape);
+    const Ref<Camera> camera = Camera::Main();
+    camera->size = 2.7F;
+    camera->node->SetPosition(Vec2(1, -1));
+    const Bitmap shot = Shoot();
+    ASSERT_EQ(shot.Area(), (PixelRect{0, 0, 960, 540}));
+    EXPECT_EQ(shot.At(680, 62), BLUE);
+    EXPECT_EQ(shot.At(680, 58), BLACK);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(Vec2(680, 470)), Vec2(3, 1)), 0.001F);
+}
+
+TEST_F(WindowTest, LinesAndTrailsFollowTheirPathsAndTrailsFade) {
+    Shoot(R"(
+- LineRenderer: {points: [[-2, 0], [0, 0], [0, 2]], startColor: "#ff0000", endColor: "#ff0000"}
+- {name: Comet, position: [-2, -2], TrailRenderer: {startColor: "#0000ff", endColor: "#0000ff"}}
+)");
+    Scenes::Find("Comet")->Move(Vec2(4, 0));
+    const Bitmap shot = Shoot();
+    EXPECT_EQ(shot.At(170, 480), RED);
+    EXPECT_EQ(shot.At(273, 483), RED);
+    EXPECT_EQ(shot.At(170, 488), BLACK);
+    EXPECT_EQ(shot.At(270, 680), BLUE);
+    FrameLoop::Run(0.5);
+    EXPECT_EQ(Shoot().At(270, 680), BLACK);
+}
+
+using SpriteTest = EngineTest;
+
+TEST_F(SpriteTest, ResolverFollowsItsLibraryAndKeepsTheSpriteWhenALabelIsMissing) {
+    const Ref<Node> rig = Build(R"(
+- SpriteLibrary: {asset: {categories: {Head: {B: monsters/robot/head, A: monsters/fuzzy/head}}}}
+  children: [{SpriteRenderer: , SpriteResolver: {category: Head, label: A}}]
+)");
+    const Ref<SpriteRenderer> head = rig->GetInChildren<SpriteRenderer>();
+    EXPECT_FALSE(rig->GetInChildren<SpriteResolver>()->SetCategoryAndLabel("Head", "C"));
+    EXPECT_EQ(head->sprite->Key(), "monsters/fuzzy/head");
+    EXPECT_EQ(head->sprite->Size(), Vec2(280, 280));
+    EXPECT_THAT(rig->Get<SpriteLibrary>()->GetAsset()->LabelNames("Head"), testing::ElementsAre("B", "A"));
+
+    rig->Get<SpriteLibrary>()->SetAsset(
+        FieldReader().Read<Shared<SpriteLibraryAsset>>(Value::ParseYaml("categories: {Head: {C: monsters/octo/head}}")));
+    EXPECT_EQ(head->sprite->Key(), "monsters/octo/head");
+}
+
+TEST_F(SpriteTest, DamagedAndOversizedPicturesAreRefused) {
+    const Bitmap picture(40, 30, RED);
+    const std::string png = picture.EncodePng();
+    EXPECT_TRUE(Texture::FromPng(png)->Pixels() == picture);
+    EXPECT_FALSE(Texture::FromPng(png, 39));
+    EXPECT_FALSE(Texture::FromPng(png.substr(0, png.size() / 2)));
+    EXPECT_FALSE(Texture::FromPng(""));
+}
+
+}  // namespace
+}  // namespace engine
