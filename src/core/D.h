@@ -7,10 +7,8 @@ namespace zibbo {
 /// Development aids: a log that is silent unless `AppDevelopFlag::LOG_ON` is set, and a marker for positions.
 class D {
 public:
-    enum class Level { INFORMATION, WARNING, ERROR };
-
     struct Line {
-        Level level = Level::INFORMATION;
+        Log::Level level = Log::Level::Info;
         std::string text;
         bool operator==(const Line&) const = default;
     };

@@ -26,6 +26,8 @@ private:
     std::vector<std::string> sounds;
     std::vector<MonsterAudio> monsterSounds;
     FIELDS(useThis, isIbulnerability, particle, destroyTime, sounds, monsterSounds)
+
+    bool isCopy = false;
 };
 
 }  // namespace zibbo

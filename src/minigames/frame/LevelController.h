@@ -50,9 +50,12 @@ protected:
     std::string levelName;
     /// True until play first starts; a second chance does not bring it back.
     bool isInitlaFlow = true;
+    // A scene may carry these for its designer; the game does not read them.
+    std::vector<Ref<Node>> tilemapsToRepalce;
     std::vector<LevelData> levelVariantsData;
+    std::string _levelName;
     std::vector<std::string> levelNames;
-    FIELDS(levelName, isInitlaFlow, levelVariantsData, levelNames)
+    FIELDS(levelName, isInitlaFlow, tilemapsToRepalce, levelVariantsData, _levelName, levelNames)
 
 private:
     void OnFlowState(MinigameFlowState state);

@@ -1,0 +1,7 @@
+#include "core/audio/SOAudioClipConfig.h"
+
+namespace zibbo {
+
+ASSET(SOAudioClipConfig)
+
+}  // namespace zibbo

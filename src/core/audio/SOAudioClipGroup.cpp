@@ -1,0 +1,7 @@
+#include "core/audio/SOAudioClipGroup.h"
+
+namespace zibbo {
+
+ASSET(SOAudioClipGroup)
+
+}  // namespace zibbo

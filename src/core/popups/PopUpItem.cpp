@@ -1,0 +1,7 @@
+#include "core/popups/PopUpItem.h"
+
+namespace zibbo {
+
+COMPONENT(PopUpItem)
+
+}  // namespace zibbo

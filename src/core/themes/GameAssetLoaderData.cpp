@@ -1,0 +1,7 @@
+#include "core/themes/GameAssetLoaderData.h"
+
+namespace zibbo {
+
+ASSET(GameAssetLoaderData)
+
+}  // namespace zibbo

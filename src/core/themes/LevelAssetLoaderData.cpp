@@ -1,0 +1,7 @@
+#include "core/themes/LevelAssetLoaderData.h"
+
+namespace zibbo {
+
+ASSET(LevelAssetLoaderData)
+
+}  // namespace zibbo

@@ -1,0 +1,139 @@
+#include "monster/records/MonsterSaverrr.h"
+
+#include "core/D.h"
+#include "core/GameManager.h"
+#include "engine/storage/Files.h"
+#include "monster/records/MonsterFolder.h"
+
+namespace zibbo {
+
+COMPONENT(MonsterSaverrr)
+
+namespace {
+
+DataMonster* FindByName(DataMonsters& monsters, const std::string& name) {
+    const auto found = std::ranges::find(monsters.dataMonster, name, &DataMonster::name);
+    return found == monsters.dataMonster.end() ? nullptr : &*found;
+}
+
+void StoreCount(const DataMonsters& monsters) { GameManager::SetNumberOfMonsters(static_cast<int>(monsters.dataMonster.size())); }
+
+[[noreturn]] void FailUnknown(const std::string& name) { throw std::out_of_range(fmt::format("There is no monster named '{}'", name)); }
+
+}  // namespace
+
+MonsterSaverrr& MonsterSaverrr::SetToSave(DataMonster monster) {
+    Instance->currentMonstertData = std::move(monster);
+    return *Instance;
+}
+
+bool MonsterSaverrr::Save() {
+    D::Print("y## START - Save");
+    const DataMonster& current = GetCurrent();
+    DataMonsters monsters = ReadAndRemember();
+    if (!MonsterFolder::IsValidName(current.name) || FindByName(monsters, current.name)) {
+        throw std::invalid_argument("That monster name is taken, or cannot be a folder name");
+    }
+    monsters.dataMonster.push_back(current);
+    return SaveMonsterDataJSON(monsters);
+}
+
+bool MonsterSaverrr::Load(DataMonsters& monsters) {
+    monsters = ReadAndRemember();
+    return true;
+}
+
+bool MonsterSaverrr::Load(const std::string& name, DataMonster& monster) {
+    DataMonsters monsters = LoadMonsterDataJSON();
+    const DataMonster* found = FindByName(monsters, name);
+    if (found) {
+        monster = Instance->currentMonstertData = *found;
+        Instance->Remember(monsters);
+    }
+    return found != nullptr;
+}
+
+void MonsterSaverrr::Delete(const std::string& name, const std::function<void()>& onEnd) {
+    DataMonsters monsters = ReadAndRemember();
+    auto& records = monsters.dataMonster;
+    if (const auto found = std::ranges::find(records, name, &DataMonster::name); found != records.end()) {
+        records.erase(found);
+        SaveMonsterDataJSON(monsters);
+        MonsterFolder::Remove(name);
+        Instance->Remember(monsters);
+    } else {
+        D::Print("Erro al borrar " + name);
+    }
+    if (onEnd) {
+        onEnd();
+    }
+}
+
+bool MonsterSaverrr::ExistName(const std::string& name) {
+    if (!Instance->names) {
+        ReadAndRemember();
+    }
+    return Instance->monstersInfo.contains(name);
+}
+
+MonsterInfo MonsterSaverrr::GetMonsterInfoByName(const std::string& name, bool forceLoad) {
+    if (forceLoad) {
+        ReadAndRemember();
+    }
+    if (!ExistName(name)) {
+        FailUnknown(name);
+    }
+    return Instance->monstersInfo.at(name);
+}
+
+void MonsterSaverrr::SaveMonsterInfo(const MonsterInfo& info) {
+    DataMonsters monsters = ReadAndRemember();
+    DataMonster* monster = FindByName(monsters, info.name);
+    if (!monster) {
+        FailUnknown(info.name);
+    }
+    monster->level = info.level;
+    monster->experience = info.experience;
+    SaveMonsterDataJSON(monsters);
+}
+
+bool MonsterSaverrr::SaveMonsterDataJSON(const DataMonsters& monsters) {
+    MonstersFile().SaveWithKey(monsters, Instance->key);
+    StoreCount(monsters);
+    return true;
+}
+
+DataMonsters MonsterSaverrr::LoadMonsterDataJSON() {
+    const SaveEncriptJSON file = MonstersFile();
+    std::optional<DataMonsters> monsters;
+    try {
+        monsters = file.LoadWithKey<DataMonsters>(Instance->key);
+    } catch (const ContentError&) {
+        Log::Warning("The monsters file is damaged, and was moved to {}", Files::SetAside(file.File()).string());
+        monsters.emplace();
+    }
+    if (!monsters) {
+        return {};
+    }
+    StoreCount(*monsters);
+    return *monsters;
+}
+
+SaveEncriptJSON MonsterSaverrr::MonstersFile() { return {GameManager::getSavePath(), std::string(MONSTERS_DATA)}; }
+
+DataMonsters MonsterSaverrr::ReadAndRemember() {
+    DataMonsters monsters = LoadMonsterDataJSON();
+    Instance->Remember(monsters);
+    return monsters;
+}
+
+void MonsterSaverrr::Remember(const DataMonsters& monsters) {
+    names.emplace();
+    monstersInfo.clear();
+    for (const DataMonster& monster : monsters.dataMonster) {
+        names->push_back(monster.name);
+        monstersInfo.try_emplace(monster.name, monster.name, monster.level, monster.experience);
+    }
+}
+
+}  // namespace zibbo
