@@ -1,0 +1,71 @@
+#include "core/GameManager.h"
+#include "engine/storage/Files.h"
+#include "monster/records/MonsterFolder.h"
+#include "monster/records/MonsterSaverrr.h"
+#include "support/CoreTest.h"
+
+namespace zibbo {
+
+class MonsterSaverrrTest : public CoreTest {
+protected:
+    static void Save(const std::string& name) { MonsterSaverrr::SetToSave({.name = name, .level = 1, .voice = "2"}).Save(); }
+    static std::vector<DataMonster> Stored() { return MonsterSaverrr::LoadMonsterDataJSON().dataMonster; }
+    static std::filesystem::path File() { return GameManager::getSavePath() / MonsterSaverrr::MONSTERS_DATA; }
+};
+
+TEST_F(MonsterSaverrrTest, TheFileKeepsItsFormat) {
+    Save("Zoë");
+    MonsterSaverrr::SaveMonsterInfo({"Zoë", 4, 0.5F});
+    EXPECT_EQ(Scramble(Files::Read(File()).value(), 4660),
+              R"({"dataMonster":[{"name":"Zoë","level":4,"experience":0.5,"head":"","body":"",)"
+              R"("r_arm":"","l_arm":"","r_leg":"","l_leg":"","voice":"2"}]})");
+}
+
+TEST_F(MonsterSaverrrTest, ATakenNameIsRefusedAndCaseCounts) {
+    Save("Bob");
+    EXPECT_THROW(Save("Bob"), std::invalid_argument);
+    Save("bob");
+    EXPECT_EQ(GameManager::GetNumberOfMonsters(), 2);
+    EXPECT_THROW(MonsterSaverrr::GetMonsterInfoByName("BOB", true), std::out_of_range);
+}
+
+TEST_F(MonsterSaverrrTest, ADamagedFileIsSetAsideAndThePicturesStay) {
+    Files::Write(MonsterFolder::PathOf("Old") / "Head", "paint");
+    for (const std::string& damaged : {std::string(), Scramble(R"({"dataMonster":[{"na)", 4660)}) {
+        Files::Write(File(), damaged);
+        Save("New");
+        EXPECT_EQ(Stored().size(), 1U);
+    }
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder / "damaged")), 2);
+    EXPECT_TRUE(MonsterFolder::Exists("Old"));
+}
+
+TEST_F(MonsterSaverrrTest, AMonsterLosesItsPicturesOnlyOnceItsRecordHasGone) {
+    Save("Bob");
+    Files::Write(MonsterFolder::PathOf("Bob") / "Head", "paint");
+    Files::beforeChange = [](const auto&) { throw std::runtime_error("disk full"); };
+    EXPECT_ANY_THROW(MonsterSaverrr::Delete("Bob"));
+    EXPECT_TRUE(MonsterSaverrr::ExistName("Bob") && MonsterFolder::Exists("Bob"));
+    Files::beforeChange = nullptr;
+    MonsterSaverrr::Delete("Bob");
+    EXPECT_FALSE(MonsterSaverrr::ExistName("Bob") || MonsterFolder::Exists("Bob"));
+}
+
+TEST_F(MonsterSaverrrTest, ANameNeverReachesOutsideItsOwnFolder) {
+    Files::Write(folder / "outside/keep", "safe");
+    MonsterSaverrr::SaveMonsterDataJSON({{{.name = "../outside"}, {.name = "link"}, {.name = ""}}});
+    std::filesystem::create_directory_symlink(folder / "outside", GameManager::getSavePath() / "link");
+    for (const DataMonster& monster : Stored()) {
+        MonsterSaverrr::Delete(monster.name);
+    }
+    EXPECT_EQ(Files::Read(folder / "outside/keep"), "safe");
+    EXPECT_TRUE(Files::Read(File()) && Stored().empty());
+
+    for (const char* name : {".", "..", "a/b", "a\\b", "a\nb", "notifications.bin", "TU9OU1RFUlNfREFUQQ=="}) {
+        EXPECT_FALSE(MonsterFolder::IsValidName(name)) << name;
+    }
+    EXPECT_FALSE(MonsterFolder::IsValidName(std::string(256, 'a')));
+    EXPECT_TRUE(MonsterFolder::IsValidName(" ") && MonsterFolder::IsValidName("Zoë"));
+}
+
+}  // namespace zibbo
