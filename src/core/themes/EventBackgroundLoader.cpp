@@ -24,7 +24,6 @@ void EventBackgroundLoader::OnDestroy() {
 }
 
 Task<> EventBackgroundLoader::Begin() {
-    //SERVICES
     if (IsAlive()) {
         Init(GameManager::GetSeason());
     }
