@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "backend/Service.h"
+
+namespace backend {
+
+/// Every outside service, run inside the game on one database. It is the installed back end for as long as it lives,
+/// and must outlive the frame loop's shutdown, which ends the requests in flight.
+class LocalBackend {
+public:
+    LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& documentFolder);
+    ~LocalBackend();
+
+    /// `service` is the name of an Outage; any other throws.
+    void SetFailing(std::string_view service, bool failing);
+    void Grant(const std::string& currencyId, int amount);
+    /// The server's view of the player: "balances", "inventory", "cloud" and "events".
+    Value Inspect() const;
+
+private:
+    struct Implementation;
+    std::unique_ptr<Implementation> local;
+};
+
+}  // namespace backend
