@@ -29,21 +29,21 @@ void LocalServerFunctions::Status::CountDown() {
 Task<std::string> LocalServerFunctions::Call(std::string function, Texts arguments) {
     co_await server.ReachAsPlayer(Outage::functions);
     const bool claim = arguments["action"] == "post";
-    Status answer;
+    Value answer;
     server.database.Transaction([&] {
         if (function == "DailyRewardsStatus") {
-            answer = DailyReward(claim);
+            answer = engine::ToValue(DailyReward(claim));
         } else if (function == "DailyRewardsShop") {
-            answer = FreeGem(claim);
+            answer = engine::ToValue(FreeGem(claim));
         } else if (function == "SocialRewardsShop" && claim) {
-            answer = SocialReward(arguments["socialId"]);
+            answer = engine::ToValue(SocialReward(arguments["socialId"]));
         } else if (function == "OldUserUpdatingAppPurchase") {
             answer = ReturningPlayerGift();
         } else {
             throw ServiceError(ServiceError::INVALID_REQUEST, "There is no such call of '" + function + "'");
         }
     });
-    co_return engine::Json::Write(answer);
+    co_return answer.ToJson();
 }
 
 LocalServerFunctions::Status LocalServerFunctions::DailyReward(bool claim) {
@@ -82,13 +82,17 @@ LocalServerFunctions::Status LocalServerFunctions::SocialReward(const std::strin
     return status;
 }
 
-LocalServerFunctions::Status LocalServerFunctions::ReturningPlayerGift() {
-    Status status;
-    if (server.Fact(RETURNING_PLAYER_KEY).IsNull()) {
-        status.rewards = Grant(server.Document("economy")["returningPlayerGift"], RETURNING_PLAYER_KEY);
+Value LocalServerFunctions::ReturningPlayerGift() {
+    const bool granted = server.Fact(RETURNING_PLAYER_KEY).IsNull();
+    const Value& gift = server.Document("economy")["returningPlayerGift"];
+    const int gems = granted ? gift["gems"].AsInt() : 0;
+    const int coins = granted ? gift["coins"].AsInt() : 0;
+    if (granted) {
+        economy.Credit("SCARE_GEM", gems, RETURNING_PLAYER_KEY);
+        economy.Credit("MONSTER_COIN", coins, RETURNING_PLAYER_KEY);
         Remember(RETURNING_PLAYER_KEY, Value::Map({{"claimed", true}}));
     }
-    return status;
+    return Value::Map({{"error", false}, {"claimed", granted}, {"gemsAmount", gems}, {"coinsAmount", coins}});
 }
 
 std::int64_t LocalServerFunctions::DayLength() const {

@@ -20,7 +20,7 @@ private:
         FIELDS(id, quantity)
     };
 
-    /// The answer of every function. Times are Unix milliseconds.
+    /// The answer to a claim. Times are Unix milliseconds.
     struct Status {
         int rewardId = 0;
         std::int64_t timeStamp = 0;
@@ -38,7 +38,7 @@ private:
     Status DailyReward(bool claim);
     Status FreeGem(bool claim);
     Status SocialReward(const std::string& socialId);
-    Status ReturningPlayerGift();
+    Value ReturningPlayerGift();
 
     const Value& Rules() const { return server.Document("DAILY_REWARDS_CONFIG"); }
     std::int64_t DayLength() const;

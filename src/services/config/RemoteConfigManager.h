@@ -1,0 +1,42 @@
+#pragma once
+
+#include "minigames/frame/GameConfigData.h"
+#include "services/ServiceManager.h"
+#include "services/config/PieceAvailableData.h"
+#include "shop/records/DailyRewardsConfig.h"
+#include "shop/records/ShopConfigData.h"
+
+namespace zibbo {
+
+/// Fetches the remote configuration at start-up and keeps it on disk: the caches' key, the version gate and four
+/// documents. With `fromCache` a getter finishes at once; it gives null when there is no cache, and throws on a damaged one.
+class RemoteConfigManager : public ServiceManager<RemoteConfigManager> {
+public:
+    /// Turns the remote text "UTIL" into the caches' key.
+    using KeyCallback = std::function<int(const std::string&)>;
+
+    /// A fetch that fails is logged, and leaves everything as the last good one did.
+    Task<> Run(KeyCallback callback);
+    bool NeedNewVersion() const;
+    /// Whether some fetch, in this run or an earlier one, has left all that the getters read.
+    bool HasCache() const;
+
+    Task<Shared<ShopConfigData>> GetShopConfigData(bool fromCache);
+    /// Also stores the season. Throws when there is no cache.
+    Task<Shared<GameConfigData>> GetGameConfigData(bool fromCache);
+    Task<DailyRewardsConfig> GetDailyRewardsConfig(bool fromCache);
+    DailyRewardsConfig GetCachedDailyRewardsConfig() const;
+    Task<Shared<PieceAvailableData>> GetPieceAvailableData(bool fromCache);
+
+private:
+    void RunByItself() override { Run({}); }
+    Task<> FetchUnless(bool fromCache);
+    Task<bool> FetchConfigs();
+    void GetConfigValues(backend::Texts texts);
+    int ComputeUtil(const std::string& text);
+    static void ComputeVersion(const std::string& minimum, const std::string& latest);
+
+    KeyCallback onUtil;
+};
+
+}  // namespace zibbo

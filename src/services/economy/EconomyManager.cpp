@@ -1,0 +1,231 @@
+#include "services/economy/EconomyManager.h"
+
+#include <limits>
+
+#include "core/AppDevelopFlag.h"
+#include "core/extensions/ArrayExtensions.h"
+#include "core/utils/TextUtils.h"
+#include "services/config/ServiceCache.h"
+#include "services/economy/Utils.h"
+#include "shop/currency/BalanceCurrency.h"
+
+namespace zibbo {
+namespace {
+
+using ArrayExtensions::Map;
+using backend::Amount;
+using backend::Page;
+
+constexpr int PAGE_SIZE = 100;
+
+template <class T>
+Task<std::optional<T>> ReadWithRetry(std::function<Task<T>()> read) {
+    int retryAfterSeconds = 0;
+    try {
+        co_return co_await read();
+    } catch (const backend::RateLimitError& limit) {
+        retryAfterSeconds = limit.retryAfterSeconds;
+    } catch (const std::exception&) {
+        Log::CurrentException("EconomyManager");
+        co_return std::nullopt;
+    }
+    co_return co_await Utils::RetryEconomyFunction(read, retryAfterSeconds);
+}
+
+template <class T>
+Task<std::vector<T>> ReadEveryPage(Task<Page<T>> (backend::Economy::*read)(int, int)) {
+    std::vector<T> items;
+    for (bool more = true; more;) {
+        const int offset = static_cast<int>(items.size());
+        const auto page = co_await ReadWithRetry<Page<T>>([=] { return (Backend().economy.*read)(offset, PAGE_SIZE); });
+        if (!page) {
+            throw std::runtime_error("The economy could not be read");
+        }
+        items.insert(items.end(), page->items.begin(), page->items.end());
+        more = page->hasNext && !page->items.empty();
+    }
+    co_return items;
+}
+
+backend::Redemption RedemptionOf(const backend::Product& product, const std::string& purchaseId, const std::string& data, const std::string& signature) {
+    const backend::ProductMetadata& price = product.metadata;
+    const int localCost = Backend().analytics.ConvertCurrencyToMinorUnits(price.isoCurrencyCode, price.localizedPrice);
+    if (AppDevelopFlag::LOG_IAP_ECONOMY) {
+        Log::Info("[buy-flow][EconomyManager] {}: local cost {}, price {} {} ({})", purchaseId, localCost, price.localizedPrice, price.isoCurrencyCode, price.localizedPriceString);
+    }
+    return {purchaseId, data, signature, localCost, price.isoCurrencyCode};
+}
+
+/// A parser's message may quote the text, and a receipt must stay out of the log.
+template <class Record>
+Record ReadReceipt(const std::string& json) {
+    try {
+        return Json::Read<Record>(json);
+    } catch (const ContentError&) {
+        throw std::runtime_error("The receipt cannot be read");
+    }
+}
+
+}  // namespace
+
+COMPONENT(EconomyManager)
+
+void EconomyManager::RunByItself() {
+    Run(ServiceCache::StoredKey());
+}
+
+Task<> EconomyManager::Run(int util) {
+    if (useCache) {
+        co_return;
+    }
+    const backend::EconomyConfiguration configuration = co_await Backend().economy.SyncConfiguration();
+    if (IsAlive()) {
+        co_await RefreshCurrencyBalances();
+    }
+    if (IsAlive()) {
+        co_await RefreshInventory(util);
+    }
+    if (IsAlive()) {
+        PurchaseListData list{ComputeVirtualPurchase(configuration.virtualPurchases)};
+        std::ranges::copy(ComputeRealPurchase(configuration.realMoneyPurchases), std::back_inserter(list.purchases));
+        ServiceCache::Open(PURCHASE_DATA).SaveWithKey(list, util);
+    }
+}
+
+Task<> EconomyManager::RefreshCurrencyBalances() {
+    const std::vector<backend::Balance> balances = co_await ReadEveryPage(&backend::Economy::GetBalances);
+    for (const auto& [currencyId, balance] : balances) {
+        // The id comes from outside, and must not get to name any setting it likes.
+        if (IsAlive() && ToCurrencyType(currencyId) != CurrencyType::NONE) {
+            Settings::SetInt(currencyId, static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max())));
+        }
+    }
+}
+
+Task<> EconomyManager::RefreshInventory(int util) {
+    const std::vector<backend::InventoryItem> items = co_await ReadEveryPage(&backend::Economy::GetInventory);
+    if (IsAlive()) {
+        CachePlayerInventory(ComputePlayerInventory(items), util);
+    }
+}
+
+Task<Shared<PurchaseListData>> EconomyManager::GetCachePurchaseListData(bool fromCache) {
+    if (!fromCache) {
+        co_await Run(ServiceCache::StoredKey());
+    }
+    co_return ServiceCache::Read<PurchaseListData>(PURCHASE_DATA);
+}
+
+Shared<PlayerInventoryListData> EconomyManager::GetCachePlayerInventory() {
+    playerInventoryListData = ServiceCache::Read<PlayerInventoryListData>(PLAYER_INVENTORY_DATA);
+    return playerInventoryListData;
+}
+
+bool EconomyManager::IsInInventory(const std::string& id) const {
+    if (!playerInventoryListData) {
+        throw std::runtime_error("The inventory has never been read");
+    }
+    return std::ranges::count(playerInventoryListData->inventory, TextUtils::ToUpper(id)) > 0;
+}
+
+void EconomyManager::CachePlayerInventory(const PlayerInventoryListData& list, int key) {
+    const auto distinct = std::make_shared<PlayerInventoryListData>();
+    for (const std::string& id : list.inventory) {
+        if (std::ranges::count(distinct->inventory, id) == 0) {
+            distinct->inventory.push_back(id);
+        }
+    }
+    ServiceCache::Open(PLAYER_INVENTORY_DATA).SaveWithKey(*distinct, key);
+    playerInventoryListData = distinct;
+}
+
+void EconomyManager::AddToPlayerInventory(const std::vector<Amount>& granted, int key) {
+    auto list = ServiceCache::Open(PLAYER_INVENTORY_DATA).LoadWithKey<PlayerInventoryListData>(key).value();
+    std::ranges::transform(granted, std::back_inserter(list.inventory), &Amount::id);
+    CachePlayerInventory(list, key);
+}
+
+Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualPurchaseAsync(std::string virtualPurchaseId) {
+    const Shared<PurchaseListData> list = co_await GetCachePurchaseListData(true);
+    const Shared<PurchaseData> purchase = list ? list->Find(virtualPurchaseId) : nullptr;
+    if (!purchase) {
+        throw std::runtime_error("No Purchase Data");
+    }
+    const int balance = BalanceCurrency::GetCached(purchase->currencyType);
+    if (balance <= 0) {
+        throw std::runtime_error("Invalid Amount");
+    }
+    if (balance < purchase->amount) {
+        throw backend::ServiceError(k_EconomyPurchaseCostsNotMetStatusCode, "No Cash !");
+    }
+    std::optional<backend::VirtualPurchaseResult> result;
+    try {
+        result = co_await Backend().economy.MakeVirtualPurchase(virtualPurchaseId);
+        AddToPlayerInventory(result->rewards.inventory, ServiceCache::StoredKey());
+        if (purchase->currencyType == CurrencyType::MONSTER_COIN) {
+            BalanceCurrency::DecrementCoins(purchase->amount);
+        } else {
+            BalanceCurrency::DecrementGems(purchase->amount);
+        }
+    } catch (const std::exception&) {
+        Log::CurrentException("EconomyManager");
+    }
+    co_return result;
+}
+
+Task<std::optional<backend::RedeemResult>> EconomyManager::MakeGoogleRealPurchaseAsync(backend::Product product, std::string ecomomyRealMoneyPurchaseId) {
+    try {
+        const auto payload = ReadReceipt<GoogleReceiptPayload>(ReadReceipt<GoogleReceipt>(product.receipt).payload);
+        co_return co_await Backend().economy.RedeemSignedPurchase(RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload.json, payload.signature));
+    } catch (const std::exception& error) {
+        Log::Error("[buy-flow][EconomyManager] [MakeGoogleRealPurchaseAsync] error: {}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Task<std::optional<backend::RedeemResult>> EconomyManager::MakeAppleRealPurchaseAsync(backend::Product product, std::string ecomomyRealMoneyPurchaseId) {
+    try {
+        const std::string payload = ReadReceipt<AppleReceipt>(product.receipt).Payload;
+        co_return co_await Backend().economy.RedeemOpaquePurchase(RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload, ""));
+    } catch (const std::exception& error) {
+        Log::Error("[buy-flow][EconomyManager] [MakeAppleRealPurchaseAsync] error: {}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Task<> EconomyManager::GainMonsterCoinCurrency(int amount) {
+    try {
+        co_await Backend().economy.IncrementBalance(EnumName(CurrencyType::MONSTER_COIN), amount);
+    } catch (const std::exception&) {
+        Log::CurrentException("EconomyManager");
+    }
+}
+
+std::vector<Shared<PurchaseData>> EconomyManager::ComputeVirtualPurchase(const std::vector<backend::VirtualPurchaseDefinition>& definitions) {
+    return Map(definitions, [](const backend::VirtualPurchaseDefinition& definition) {
+        auto purchase = std::make_shared<PurchaseData>(definition.id, Map(definition.rewards, &Amount::id));
+        purchase->currencyType = ToCurrencyType(definition.costs.at(0).id);
+        purchase->amount = definition.costs.at(0).amount;
+        return purchase;
+    });
+}
+
+std::vector<Shared<PurchaseData>> EconomyManager::ComputeRealPurchase(const std::vector<backend::RealMoneyPurchaseDefinition>& definitions) {
+    return Map(definitions, [](const backend::RealMoneyPurchaseDefinition& definition) {
+        auto purchase = std::make_shared<PurchaseData>(definition.id, Map(definition.rewards, &Amount::id));
+        purchase->rewardsAmount = Map(definition.rewards, &Amount::amount);
+        purchase->storeIdentifier = definition.storeIdentifier;
+        return purchase;
+    });
+}
+
+PlayerInventoryListData EconomyManager::ComputePlayerInventory(const std::vector<backend::InventoryItem>& items) {
+    return {Map(items, &backend::InventoryItem::inventoryItemId)};
+}
+
+CurrencyType EconomyManager::ToCurrencyType(std::string_view curenciId) {
+    const CurrencyType type = ParseEnum<CurrencyType>(curenciId).value_or(CurrencyType::NONE);
+    return BalanceCurrency::IsCached(type) ? type : CurrencyType::NONE;
+}
+
+}  // namespace zibbo
