@@ -6,6 +6,8 @@
 /// The game as a program on the desktop.
 namespace engine::Application {
 
+inline constexpr std::string_view IDENTIFIER = "org.zibbo.Zibbo";
+
 std::string_view Version();
 /// Ends the game after this frame.
 void Quit();

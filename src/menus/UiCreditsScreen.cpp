@@ -1,0 +1,7 @@
+#include "menus/UiCreditsScreen.h"
+
+namespace zibbo {
+
+COMPONENT(UiCreditsScreen)
+
+}  // namespace zibbo
