@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
 #include "core/signals/UiSignalsCurrencyBar.h"
-#include "@SignalsAd"
-#include "@SignalsVantorService"
-#include "@VantorServiceInicilicer"
+#include "services/adverts/SignalsAd.h"
+#include "services/SignalsVantorService.h"
+#include "services/VantorServiceInicilicer.h"
 
 namespace zibbo {
 

@@ -2,7 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/particles/ParticleSystem.h"
-#include "@CurrencyBarInput"
+#include "shop/currency/CurrencyBarInput.h"
 
 namespace zibbo {
 

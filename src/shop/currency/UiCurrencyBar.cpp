@@ -3,8 +3,8 @@
 #include "core/signals/UiSignalsCurrencyBar.h"
 #include "core/signals/UiSignalsShop.h"
 #include "engine/storage/Settings.h"
-#include "@BalanceCurrency"
-#include "@ShopTab"
+#include "shop/currency/BalanceCurrency.h"
+#include "shop/records/ShopTab.h"
 
 namespace zibbo {
 

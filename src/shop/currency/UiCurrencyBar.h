@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "shop/currency/UiCurrencyView.h"
-#include "@CurrencyBarInput"
+#include "shop/currency/CurrencyBarInput.h"
 
 namespace zibbo {
 

@@ -2,7 +2,7 @@
 
 #include "core/widgets/UiAmountSacle.h"
 #include "engine/ui/Text.h"
-#include "@CurrencyType"
+#include "services/economy/CurrencyType.h"
 
 namespace zibbo {
 

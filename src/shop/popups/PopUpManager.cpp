@@ -2,7 +2,7 @@
 
 #include "core/signals/UiSignals.h"
 #include "engine/app/Application.h"
-#include "@SignalsVantorService"
+#include "services/SignalsVantorService.h"
 
 namespace zibbo {
 namespace {

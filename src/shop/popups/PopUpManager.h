@@ -6,7 +6,7 @@
 #include "shop/popups/AUiPopUpShopCard.h"
 #include "shop/popups/UiPopUpExitToScene.h"
 #include "shop/popups/UiPopUpReleaseMonster.h"
-#include "@UiPopUpUserAge"
+#include "services/consent/UiPopUpUserAge.h"
 
 namespace zibbo {
 

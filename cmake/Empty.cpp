@@ -1,1 +1,0 @@
-// Lets a part of the build have no sources yet.
