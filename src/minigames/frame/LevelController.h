@@ -45,8 +45,14 @@ protected:
     /// Where the older minigames start their end panel.
     virtual void ChangePlayerLevel(int /*preveLevel*/, float /*prevProgres*/, const MonsterInfo& /*newMonsterInfo*/) {}
     /// Hands the result to the end panel, and ends the game.
-    void ChangePlayerLevel(int preveLevel, float prevProgres, const MinigameFlowData& minigameFlowData);
+    void ChangePlayerLevel(int preveLevel, float prevProgres, const MinigameFlowData& result);
 
+    /// Turns the score into levels and coins, stores them, and calls both forms of `ChangePlayerLevel`. Only a scene's
+    /// first call counts. A save that fails still calls them, with no reward.
+    void SaveProgress(const std::string& nameMonster, int gameScore);
+
+    /// The run's result, once it is saved.
+    MinigameFlowData minigameFlowData;
     std::string levelName;
     /// True until play first starts; a second chance does not bring it back.
     bool isInitlaFlow = true;
@@ -59,6 +65,10 @@ protected:
 
 private:
     void OnFlowState(MinigameFlowState state);
+    void BeforeEndGame();
+    Task<> Save(std::string nameMonster, int gameScore);
+
+    bool isSaveStarted = false;
 };
 
 }  // namespace zibbo
