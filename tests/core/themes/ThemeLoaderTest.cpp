@@ -9,15 +9,20 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         WriteAsset("templates/slab.yaml", "{name: Slab, tag: Made}");
+        WriteAsset("templates/faulty.yaml", "{NoSuchComponent: }");
         WriteAsset("scenes/Next.yaml", "- {name: Here}");
-        WriteAsset("data/themes.yaml", "{type: GameAssetLoader, levelAssetData: [{platforms: [slab, slab, slab]}, {}, {platforms: [missing]}]}");
+        WriteAsset(
+            "data/themes.yaml",
+            "{type: GameAssetLoader, levelAssetData: [{platforms: [slab, slab, slab]}, {}, {platforms: [faulty]}]}");
         loader = Assets::Get<GameAssetLoader>("themes");
     }
 
     void Load(int number) {
         loader->LoadPoolPlatforms({.OnEnd = [this](const Shared<NodePool>& pool) { answers.push_back(pool); }}, number);
     }
-    static Ref<Node> Dress() { return Build("- {name: Ground, position: [3, 4], EventBackgroundLoader: {bgParent: ., bgLoader: themes}}"); }
+    static Ref<Node> Dress() {
+        return Build("- {name: Ground, position: [3, 4], EventBackgroundLoader: {bgParent: ., bgLoader: themes}}");
+    }
     static std::size_t Made() { return Scenes::FindAllWithTag("Made").size(); }
 
     Shared<GameAssetLoader> loader;
