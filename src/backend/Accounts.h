@@ -62,4 +62,4 @@ public:
     virtual void Erase(const std::string& key) = 0;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -72,4 +72,4 @@ public:
     virtual Task<> OpenInspector() = 0;
 };
 
-} // namespace backend
+}  // namespace backend

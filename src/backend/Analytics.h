@@ -28,7 +28,8 @@ struct AdImpressionEvent {
     std::string placementId;
     std::string placementName;
     PlacementType placementType = PlacementType::Interstitial;
-    FIELDS(completionStatus, ecpmUsd, impressionId, provider, source, timeWatchedMs, placementId, placementName, placementType)
+    FIELDS(completionStatus, ecpmUsd, impressionId, provider, source, timeWatchedMs, placementId, placementName,
+           placementType)
 };
 
 struct TransactionEvent {
@@ -68,4 +69,4 @@ public:
     virtual int ConvertCurrencyToMinorUnits(const std::string& isoCurrencyCode, double price) const = 0;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -12,6 +12,8 @@ Services& Backend() {
     return *installed;
 }
 
-void Install(Services* services) { installed = services; }
+void Install(Services* services) {
+    installed = services;
+}
 
-} // namespace backend
+}  // namespace backend

@@ -38,5 +38,4 @@ Services& Backend();
 /// Makes `services` the game's back end until it is called again, with null for none. The caller keeps ownership.
 void Install(Services* services);
 
-} // namespace backend
-
+}  // namespace backend

@@ -42,7 +42,8 @@ struct InventoryItem {
     std::string inventoryItemId;
 };
 
-template <class T> struct Page {
+template <class T>
+struct Page {
     std::vector<T> items;
     bool hasNext = false;
 };
@@ -90,4 +91,4 @@ public:
     virtual Task<RedeemResult> RedeemOpaquePurchase(Redemption redemption) = 0;
 };
 
-} // namespace backend
+}  // namespace backend

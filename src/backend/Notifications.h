@@ -52,4 +52,4 @@ public:
     Signal<DeviceNotification> received;
 };
 
-} // namespace backend
+}  // namespace backend

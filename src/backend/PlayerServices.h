@@ -53,4 +53,4 @@ public:
     virtual Task<std::string> Register() = 0;
 };
 
-} // namespace backend
+}  // namespace backend

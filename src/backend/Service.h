@@ -18,4 +18,4 @@ public:
     virtual ~Service() = default;
 };
 
-} // namespace backend
+}  // namespace backend

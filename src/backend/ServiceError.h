@@ -26,9 +26,10 @@ public:
 /// Too many requests: the same one may be sent again after `retryAfterSeconds`.
 class RateLimitError : public ServiceError {
 public:
-    explicit RateLimitError(int seconds) : ServiceError(RATE_LIMITED, "Too many requests"), retryAfterSeconds(seconds) {}
+    explicit RateLimitError(int seconds)
+        : ServiceError(RATE_LIMITED, "Too many requests"), retryAfterSeconds(seconds) {}
 
     int retryAfterSeconds;
 };
 
-} // namespace backend
+}  // namespace backend

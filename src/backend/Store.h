@@ -34,7 +34,13 @@ struct Product {
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable };
-enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled, DuplicateTransaction };
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    UserCancelled,
+    DuplicateTransaction
+};
 enum class PurchaseProcessingResult { Complete, Pending };
 
 struct PurchaseFailureDescription {
@@ -67,4 +73,4 @@ public:
     virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };
 
-} // namespace backend
+}  // namespace backend

@@ -39,7 +39,8 @@ D::Line D::Compose(std::string_view mssage) {
         mssage = mssage.substr(0, mssage.find(SEPARATOR));
     }
     const Log::Level quieter = tag == 'W' ? Log::Level::Warning : Log::Level::Info;
-    return {tag == 'E' ? Log::Level::Error : quieter, fmt::format("<b><color={}>[Tobrin] ></color></b> {}", ColourOf(tag), mssage)};
+    return {tag == 'E' ? Log::Level::Error : quieter,
+            fmt::format("<b><color={}>[Tobrin] ></color></b> {}", ColourOf(tag), mssage)};
 }
 
 void D::Sphere(Vec3 pos, float time) {

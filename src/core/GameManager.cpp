@@ -31,9 +31,13 @@ constexpr auto KEY_NO_ADS = "NO_AD_PURCHASE_KEY";
 constexpr auto KEY_ADS_COUNTDOWN = "MAX_NUMBER_OF_SHOW_ADS";
 constexpr auto KEY_EVENT_BACKGROUND = "EVENT_BACKGROUND";
 
-bool GetSwitch(const std::string& key) { return Settings::GetInt(key, 1) == 1; }
+bool GetSwitch(const std::string& key) {
+    return Settings::GetInt(key, 1) == 1;
+}
 
-void SetSwitch(const std::string& key, bool on) { Settings::SetInt(key, on ? 1 : 0); }
+void SetSwitch(const std::string& key, bool on) {
+    Settings::SetInt(key, on ? 1 : 0);
+}
 
 }  // namespace
 
@@ -65,7 +69,8 @@ Routine GameManager::ChooseLanguage() {
     if (LevelController::controller) {
         LevelController::controller->AfterLoadText();
     } else {
-        Log::Warning("Scene needs Level Controller script, you can inherit from Level Controller for custom controller level");
+        Log::Warning(
+            "Scene needs Level Controller script, you can inherit from Level Controller for custom controller level");
     }
 }
 
@@ -77,22 +82,44 @@ void GameManager::AnswerMuteQuery(AudioType type, const std::function<void(bool)
     }
 }
 
-std::filesystem::path GameManager::getSavePath() { return Paths::Save(); }
+std::filesystem::path GameManager::getSavePath() {
+    return Paths::Save();
+}
 
-std::string GameManager::GetNamePrevMonster() { return Settings::GetString(KEY_PREV_MONSTER); }
-void GameManager::SetNamePrevMonster(const std::string& name) { Settings::SetString(KEY_PREV_MONSTER, name); }
+std::string GameManager::GetNamePrevMonster() {
+    return Settings::GetString(KEY_PREV_MONSTER);
+}
+void GameManager::SetNamePrevMonster(const std::string& name) {
+    Settings::SetString(KEY_PREV_MONSTER, name);
+}
 
-std::string GameManager::GetNewMonsterName() { return Settings::GetString(KEY_NEW_MONSTER); }
-void GameManager::SetNewMonsterName(const std::string& name) { Settings::SetString(KEY_NEW_MONSTER, name); }
+std::string GameManager::GetNewMonsterName() {
+    return Settings::GetString(KEY_NEW_MONSTER);
+}
+void GameManager::SetNewMonsterName(const std::string& name) {
+    Settings::SetString(KEY_NEW_MONSTER, name);
+}
 
-std::string GameManager::GetEditMonster() { return Settings::GetString(KEY_EDIT_MONSTER); }
-void GameManager::SetEditMonster(const std::string& name) { Settings::SetString(KEY_EDIT_MONSTER, name); }
+std::string GameManager::GetEditMonster() {
+    return Settings::GetString(KEY_EDIT_MONSTER);
+}
+void GameManager::SetEditMonster(const std::string& name) {
+    Settings::SetString(KEY_EDIT_MONSTER, name);
+}
 
-bool GameManager::HasMonsters() { return Settings::Has(KEY_HAS_MONSTERS); }
-void GameManager::SetHasMonster(int num) { Settings::SetInt(KEY_HAS_MONSTERS, num); }
+bool GameManager::HasMonsters() {
+    return Settings::Has(KEY_HAS_MONSTERS);
+}
+void GameManager::SetHasMonster(int num) {
+    Settings::SetInt(KEY_HAS_MONSTERS, num);
+}
 
-int GameManager::GetNumberOfMonsters() { return Settings::GetInt(KEY_NUMBER_OF_MONSTERS); }
-void GameManager::SetNumberOfMonsters(int count) { Settings::SetInt(KEY_NUMBER_OF_MONSTERS, count); }
+int GameManager::GetNumberOfMonsters() {
+    return Settings::GetInt(KEY_NUMBER_OF_MONSTERS);
+}
+void GameManager::SetNumberOfMonsters(int count) {
+    Settings::SetInt(KEY_NUMBER_OF_MONSTERS, count);
+}
 
 void GameManager::CleraMonters() {
     Settings::Delete(KEY_PREV_MONSTER);
@@ -100,10 +127,16 @@ void GameManager::CleraMonters() {
     Settings::Delete(KEY_HAS_MONSTERS);
 }
 
-bool GameManager::IsFirstGame() { return !Settings::Has(KEY_FIRST_GAME); }
-void GameManager::SetFirstGame() { Settings::SetInt(KEY_FIRST_GAME, 1); }
+bool GameManager::IsFirstGame() {
+    return !Settings::Has(KEY_FIRST_GAME);
+}
+void GameManager::SetFirstGame() {
+    Settings::SetInt(KEY_FIRST_GAME, 1);
+}
 
-bool GameManager::GetIsFromTitle() { return Settings::Has(KEY_CRASH_MONSTER); }
+bool GameManager::GetIsFromTitle() {
+    return Settings::Has(KEY_CRASH_MONSTER);
+}
 void GameManager::SetIsFromTitle(bool fromTitile) {
     if (fromTitile) {
         Settings::SetInt(KEY_CRASH_MONSTER, 1);
@@ -112,51 +145,95 @@ void GameManager::SetIsFromTitle(bool fromTitile) {
     }
 }
 
-bool GameManager::IsOldUserUpdatingApp() { return Settings::Has(KEY_OLD_USER); }
-void GameManager::SetIsOldUserUpdatingApp() { Settings::SetInt(KEY_OLD_USER, 1); }
+bool GameManager::IsOldUserUpdatingApp() {
+    return Settings::Has(KEY_OLD_USER);
+}
+void GameManager::SetIsOldUserUpdatingApp() {
+    Settings::SetInt(KEY_OLD_USER, 1);
+}
 
-bool GameManager::HasLocaleIndex() { return Settings::Has(KEY_LANGUAGE); }
-int GameManager::GetLocaleIndex() { return Settings::GetInt(KEY_LANGUAGE); }
-void GameManager::SetLocaleIndex(int index) { Settings::SetInt(KEY_LANGUAGE, index); }
+bool GameManager::HasLocaleIndex() {
+    return Settings::Has(KEY_LANGUAGE);
+}
+int GameManager::GetLocaleIndex() {
+    return Settings::GetInt(KEY_LANGUAGE);
+}
+void GameManager::SetLocaleIndex(int index) {
+    Settings::SetInt(KEY_LANGUAGE, index);
+}
 
-bool GameManager::GetMusic() { return GetSwitch(KEY_MUSIC); }
+bool GameManager::GetMusic() {
+    return GetSwitch(KEY_MUSIC);
+}
 void GameManager::SetMusic(bool on) {
     SetSwitch(KEY_MUSIC, on);
     SignalsAudio::OnMute(AudioType::MUSIC, on);
 }
 
-bool GameManager::GetSFX() { return GetSwitch(KEY_SOUND_FX); }
+bool GameManager::GetSFX() {
+    return GetSwitch(KEY_SOUND_FX);
+}
 void GameManager::SetSFX(bool on) {
     SetSwitch(KEY_SOUND_FX, on);
     SignalsAudio::OnMute(AudioType::SFX, on);
 }
 
-bool GameManager::GetGirsoscope() { return GetSwitch(KEY_GRIROSCOPE); }
-void GameManager::SetGirsoscope(bool on) { SetSwitch(KEY_GRIROSCOPE, on); }
+bool GameManager::GetGirsoscope() {
+    return GetSwitch(KEY_GRIROSCOPE);
+}
+void GameManager::SetGirsoscope(bool on) {
+    SetSwitch(KEY_GRIROSCOPE, on);
+}
 
-bool GameManager::GetNoAds() { return GetSwitch(KEY_NO_ADS); }
-void GameManager::SetNoAds(bool on) { SetSwitch(KEY_NO_ADS, on); }
+bool GameManager::GetNoAds() {
+    return GetSwitch(KEY_NO_ADS);
+}
+void GameManager::SetNoAds(bool on) {
+    SetSwitch(KEY_NO_ADS, on);
+}
 
-int GameManager::GetMaxPoinInLevel() { return GetMaxPoinInLevel(SceneManager::sceneName()); }
-int GameManager::GetMaxPoinInLevel(const std::string& sceneName) { return Settings::GetInt(KEY_MAX_POINTS + sceneName); }
-void GameManager::SetMaxPoinInLevel(int points) { Settings::SetInt(KEY_MAX_POINTS + SceneManager::sceneName(), points); }
+int GameManager::GetMaxPoinInLevel() {
+    return GetMaxPoinInLevel(SceneManager::sceneName());
+}
+int GameManager::GetMaxPoinInLevel(const std::string& sceneName) {
+    return Settings::GetInt(KEY_MAX_POINTS + sceneName);
+}
+void GameManager::SetMaxPoinInLevel(int points) {
+    Settings::SetInt(KEY_MAX_POINTS + SceneManager::sceneName(), points);
+}
 
-int GameManager::GetMaxNumberOfShowAds(int defaultCount) { return Settings::GetInt(KEY_ADS_COUNTDOWN, defaultCount); }
-void GameManager::SetMaxNumberOfShowAds(int count) { Settings::SetInt(KEY_ADS_COUNTDOWN, count); }
+int GameManager::GetMaxNumberOfShowAds(int defaultCount) {
+    return Settings::GetInt(KEY_ADS_COUNTDOWN, defaultCount);
+}
+void GameManager::SetMaxNumberOfShowAds(int count) {
+    Settings::SetInt(KEY_ADS_COUNTDOWN, count);
+}
 
-int GameManager::GetEventBackground(int defaultCount) { return Settings::GetInt(KEY_EVENT_BACKGROUND, defaultCount); }
-void GameManager::SetEventBackground(int count) { Settings::SetInt(KEY_EVENT_BACKGROUND, count); }
+int GameManager::GetEventBackground(int defaultCount) {
+    return Settings::GetInt(KEY_EVENT_BACKGROUND, defaultCount);
+}
+void GameManager::SetEventBackground(int count) {
+    Settings::SetInt(KEY_EVENT_BACKGROUND, count);
+}
 
 EventBackgroundType GameManager::GetSeason() {
     const auto stored = static_cast<EventBackgroundType>(GetEventBackground(0));
     return std::ranges::count(EnumValues<EventBackgroundType>(), stored) > 0 ? stored : EventBackgroundType::NONE;
 }
 
-std::string GameManager::GetTranslatedMiniGameName() { return Instance->translatedMiniGameName; }
-void GameManager::SetTranslatedMiniGameName(const std::string& name) { Instance->translatedMiniGameName = name; }
+std::string GameManager::GetTranslatedMiniGameName() {
+    return Instance->translatedMiniGameName;
+}
+void GameManager::SetTranslatedMiniGameName(const std::string& name) {
+    Instance->translatedMiniGameName = name;
+}
 
-float GameManager::CorectPointByLevel(const std::string& sceneLevelName, int points) { return Instance->monsterProgresConfig->CorectPointByLevel(sceneLevelName, points); }
+float GameManager::CorectPointByLevel(const std::string& sceneLevelName, int points) {
+    return Instance->monsterProgresConfig->CorectPointByLevel(sceneLevelName, points);
+}
 
-float GameManager::GetMaxPointToNextLevel(int level) { return Instance->monsterProgresConfig->GetMaxPointToNextLevel(level); }
+float GameManager::GetMaxPointToNextLevel(int level) {
+    return Instance->monsterProgresConfig->GetMaxPointToNextLevel(level);
+}
 
 }  // namespace zibbo

@@ -11,15 +11,25 @@ namespace {
 constexpr auto LOADER_ID = "SceneManager";
 }
 
-void SceneManager::Load(const std::string& sceneName) { Instance->LoadScene(sceneName); }
+void SceneManager::Load(const std::string& sceneName) {
+    Instance->LoadScene(sceneName);
+}
 
-void SceneManager::ReLoadScene() { Load(sceneName()); }
+void SceneManager::ReLoadScene() {
+    Load(sceneName());
+}
 
-void SceneManager::LoadScene(const std::string& sceneName) { StartRoutine(Change(sceneName)); }
+void SceneManager::LoadScene(const std::string& sceneName) {
+    StartRoutine(Change(sceneName));
+}
 
-std::string SceneManager::sceneName() { return Scenes::ActiveName(); }
+std::string SceneManager::sceneName() {
+    return Scenes::ActiveName();
+}
 
-void SceneManager::ChangeProgress(float value) { UiSignalsLoadingScreen::OnChangeProgress(value); }
+void SceneManager::ChangeProgress(float value) {
+    UiSignalsLoadingScreen::OnChangeProgress(value);
+}
 
 Routine SceneManager::Change(std::string nextScene) {
     SignalsSceneManager::OnBeforChangeScene(nextScene);

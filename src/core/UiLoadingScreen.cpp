@@ -19,11 +19,17 @@ void UiLoadingScreen::OnCreate() {
     UiSignalsLoadingScreen::_OnChangeProgress.Add(this, &UiLoadingScreen::OnSceneProgressLoad);
 }
 
-void UiLoadingScreen::Enable() { loadingScreen()->SetActive(true); }
+void UiLoadingScreen::Enable() {
+    loadingScreen()->SetActive(true);
+}
 
-void UiLoadingScreen::Disable() { loadingScreen()->SetActive(false); }
+void UiLoadingScreen::Disable() {
+    loadingScreen()->SetActive(false);
+}
 
-bool UiLoadingScreen::IsEnable() { return loadingScreen()->IsActive(); }
+bool UiLoadingScreen::IsEnable() {
+    return loadingScreen()->IsActive();
+}
 
 void UiLoadingScreen::CheckEndLoad() {
     if (countLoaders == 0) {

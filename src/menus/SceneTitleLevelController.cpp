@@ -3,9 +3,9 @@
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
 #include "core/signals/UiSignalsCurrencyBar.h"
-#include "services/adverts/SignalsAd.h"
 #include "services/SignalsVantorService.h"
 #include "services/VantorServiceInicilicer.h"
+#include "services/adverts/SignalsAd.h"
 
 namespace zibbo {
 
@@ -60,9 +60,8 @@ void SceneTitleLevelController::OnClickStart() {
     if (std::exchange(isLeaving, true)) {
         return;
     }
-    SignalsAd::OnTryShowIntersitialAd("Ad_Game_Start", [](auto /*status*/) {
-        GameManager::HasMonsters() ? ToLobby() : ToCreate();
-    });
+    SignalsAd::OnTryShowIntersitialAd("Ad_Game_Start",
+                                      [](auto /*status*/) { GameManager::HasMonsters() ? ToLobby() : ToCreate(); });
 }
 
 void SceneTitleLevelController::OnFaillServicesInicialicer() {

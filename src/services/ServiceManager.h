@@ -30,7 +30,8 @@ protected:
     /// Also ends when the manager is destroyed.
     Task<> WaitForSignIn() {
         const backend::Authentication& authentication = Backend().authentication;
-        co_await Until([&] { return !this->IsAlive() || (authentication.IsInitialized() && authentication.IsSignedIn()); });
+        co_await Until(
+            [&] { return !this->IsAlive() || (authentication.IsInitialized() && authentication.IsSignedIn()); });
     }
 
     bool useManualInicialization = false;

@@ -113,7 +113,8 @@ Task<bool> VantorServiceInicilicer::LoadPlayer() {
     CreateManager<CloudCodeManager>();
     const auto config = CreateManager<RemoteConfigManager>();
     util = -1;
-    co_await config->Run([this](const std::string& text) { return util = TextUtils::ParseInt(TextUtils::DecodeBase64(text)); });
+    co_await config->Run(
+        [this](const std::string& text) { return util = TextUtils::ParseInt(TextUtils::DecodeBase64(text)); });
     UiSignalsLoadingScreen::OnChangeProgress(Progress::CONFIGURED);
     if (util < 1) {
         Log::Info("Modal de Clave !");

@@ -45,9 +45,11 @@ TEST_F(HelpersTest, PrintingEndsEveryElementWithTheSeparator) {
 }
 
 TEST_F(HelpersTest, AWalkOverComponentsStopsAtTheFirstChildWithoutOne) {
-    const Ref<Node> parent = Build("- {name: P, children: [{name: A, GridLayout: }, {name: B}, {name: C, GridLayout: }]}");
+    const Ref<Node> parent =
+        Build("- {name: P, children: [{name: A, GridLayout: }, {name: B}, {name: C, GridLayout: }]}");
     std::string seen;
-    TransformExtensions::ForEachChild<GridLayout>(parent, [&](const Ref<GridLayout>& grid) { seen += grid->node->Name(); });
+    TransformExtensions::ForEachChild<GridLayout>(parent,
+                                                  [&](const Ref<GridLayout>& grid) { seen += grid->node->Name(); });
     EXPECT_EQ(seen, "A");
     TransformExtensions::DestoryChild(parent, 1);
     EXPECT_EQ(parent->ChildCount(), 1);
@@ -64,7 +66,8 @@ TEST_F(HelpersTest, AGridCountsItsUnfinishedLastRow) {
 }
 
 TEST_F(HelpersTest, AnAmountBoxStopsOneShortOfItsCap) {
-    const Ref<Node> box = Build("- {rect: {size: [50, 20]}, UiAmountSacle: {targetScale: ., incrementPerDigit: 10, maxNumberOfDigits: 5}}");
+    const Ref<Node> box = Build(
+        "- {rect: {size: [50, 20]}, UiAmountSacle: {targetScale: ., incrementPerDigit: 10, maxNumberOfDigits: 5}}");
     for (const auto& [amount, width] : {std::pair{1, 50}, {999, 70}, {1234, 80}, {12345, 80}}) {
         box->Get<UiAmountSacle>()->SetAmount(amount);
         EXPECT_EQ(box->Rect().SizeDelta(), Vec2(width, 20));

@@ -12,7 +12,8 @@
 namespace backend {
 
 struct LocalBackend::Implementation {
-    Implementation(const std::filesystem::path& database, const std::filesystem::path& documents) : server(database, documents) {}
+    Implementation(const std::filesystem::path& database, const std::filesystem::path& documents)
+        : server(database, documents) {}
 
     Server server;
     LocalNetwork network{server};
@@ -32,8 +33,9 @@ struct LocalBackend::Implementation {
     LocalAdverts adverts{server};
     LocalNotifications notifications{server};
 
-    Services services{network, gameAccount, playerAccounts, appleAccount, credentials, authentication, remoteConfig, cloudSave,
-                      functions, economy, analytics, push, store, consent, adverts, notifications};
+    Services services{network,      gameAccount, playerAccounts, appleAccount, credentials, authentication,
+                      remoteConfig, cloudSave,   functions,      economy,      analytics,   push,
+                      store,        consent,     adverts,        notifications};
 };
 
 LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& documentFolder)
@@ -74,7 +76,8 @@ Value LocalBackend::Inspect() const {
     for (const auto& [key, json] : local->cloudSave.Stored()) {
         cloud.Set(key, Value::ParseJson(json));
     }
-    return Value::Map({{"balances", balances}, {"inventory", inventory}, {"cloud", cloud}, {"events", local->analytics.Events()}});
+    return Value::Map(
+        {{"balances", balances}, {"inventory", inventory}, {"cloud", cloud}, {"events", local->analytics.Events()}});
 }
 
 }  // namespace backend

@@ -14,7 +14,9 @@ constexpr std::array RETRY_WAITS{20ms, 120ms, 220ms, 320ms, 420ms};
 
 }  // namespace
 
-bool AudioLoaderHandler::Equals(const AudioLoaderHandler& other) const { return std::ranges::is_permutation(audioGroups, other.audioGroups); }
+bool AudioLoaderHandler::Equals(const AudioLoaderHandler& other) const {
+    return std::ranges::is_permutation(audioGroups, other.audioGroups);
+}
 
 void AudioLoaderHandler::OnEnable() {
     if (FindCarried() != persistenHandlers.end()) {
@@ -63,7 +65,9 @@ void AudioLoaderHandler::StrategyOnPlay(const std::string& id) {
     }
 }
 
-void AudioLoaderHandler::StrategyPlayRetry(const std::string& id) { PlayOnceLoaded(id); }
+void AudioLoaderHandler::StrategyPlayRetry(const std::string& id) {
+    PlayOnceLoaded(id);
+}
 
 Task<> AudioLoaderHandler::PlayOnceLoaded(std::string id) {
     for (const auto wait : RETRY_WAITS) {
@@ -137,7 +141,8 @@ void AudioLoaderHandler::LoadGroups() {
 
 Task<> AudioLoaderHandler::LoadItem(AudioItem item) {
     // Only the table keeps the entry, so an unload during the wait is seen here.
-    const std::weak_ptr<Entry> placeholder = soundsDictionary[item.name] = std::make_shared<Entry>(this, item.audioType);
+    const std::weak_ptr<Entry> placeholder = soundsDictionary[item.name] =
+        std::make_shared<Entry>(this, item.audioType);
     Shared<SOAudioClipConfig> config;
     try {
         config = co_await item.configReference.LoadAsync();
@@ -189,7 +194,9 @@ void AudioLoaderHandler::Unload(bool full) {
     });
 }
 
-bool AudioLoaderHandler::PersistsIn(const std::string& sceneName) const { return std::ranges::count(persistentThroughoutScenes, sceneName) > 0; }
+bool AudioLoaderHandler::PersistsIn(const std::string& sceneName) const {
+    return std::ranges::count(persistentThroughoutScenes, sceneName) > 0;
+}
 
 std::vector<Ref<AudioLoaderHandler>>::iterator AudioLoaderHandler::FindCarried() const {
     return std::ranges::find_if(persistenHandlers, [this](const auto& carried) { return Equals(*carried); });

@@ -36,10 +36,16 @@ void AudioVoiceMonsterHandler::HoldCurrentVoice(bool held) const {
     }
 }
 
-void AudioVoiceMonsterHandler::Play(MonsterAudio cue) const { SignalsAudio::OnPlay(SoundId(cue)); }
+void AudioVoiceMonsterHandler::Play(MonsterAudio cue) const {
+    SignalsAudio::OnPlay(SoundId(cue));
+}
 
-void AudioVoiceMonsterHandler::Stop(MonsterAudio cue) const { SignalsAudio::OnStop(SoundId(cue)); }
+void AudioVoiceMonsterHandler::Stop(MonsterAudio cue) const {
+    SignalsAudio::OnStop(SoundId(cue));
+}
 
-std::string AudioVoiceMonsterHandler::SoundId(MonsterAudio cue) const { return fmt::format("SFX_Monster_Voice_{0}--{1}", currentMonsterVoice, EnumName(cue)); }
+std::string AudioVoiceMonsterHandler::SoundId(MonsterAudio cue) const {
+    return fmt::format("SFX_Monster_Voice_{0}--{1}", currentMonsterVoice, EnumName(cue));
+}
 
 }  // namespace zibbo

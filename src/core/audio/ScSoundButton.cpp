@@ -14,6 +14,8 @@ void ScSoundButton::OnCreate() {
     }
 }
 
-void ScSoundButton::Play() const { SignalsAudio::OnPlay(sound); }
+void ScSoundButton::Play() const {
+    SignalsAudio::OnPlay(sound);
+}
 
 }  // namespace zibbo

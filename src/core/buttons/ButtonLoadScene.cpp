@@ -6,6 +6,8 @@ namespace zibbo {
 
 COMPONENT(ButtonLoadScene)
 
-void ButtonLoadScene::OnPointerUp(const PointerEvent& /*pointer*/) { SceneManager::Load(sceneAsset); }
+void ButtonLoadScene::OnPointerUp(const PointerEvent& /*pointer*/) {
+    SceneManager::Load(sceneAsset);
+}
 
 }  // namespace zibbo

@@ -6,7 +6,9 @@ namespace zibbo {
 
 COMPONENT(ButtonMuteAudio)
 
-void ButtonMuteAudio::OnStart() { node->Get<Toggle>()->onValueChanged.Add(this, &ButtonMuteAudio::SetMuted); }
+void ButtonMuteAudio::OnStart() {
+    node->Get<Toggle>()->onValueChanged.Add(this, &ButtonMuteAudio::SetMuted);
+}
 
 void ButtonMuteAudio::SetMuted(bool muted) const {
     if (audioSource) {

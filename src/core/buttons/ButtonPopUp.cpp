@@ -6,6 +6,8 @@ namespace zibbo {
 
 COMPONENT(ButtonPopUp)
 
-void ButtonPopUp::OnPointerUp(const PointerEvent& /*pointer*/) { PopUpController::ChangePanel(*this, panelName); }
+void ButtonPopUp::OnPointerUp(const PointerEvent& /*pointer*/) {
+    PopUpController::ChangePanel(*this, panelName);
+}
 
 }  // namespace zibbo

@@ -4,7 +4,9 @@ namespace zibbo {
 
 namespace {
 
-int getAnotherAxisCount(int totalCount, int axisCount) { return (totalCount + axisCount - 1) / axisCount; }
+int getAnotherAxisCount(int totalCount, int axisCount) {
+    return (totalCount + axisCount - 1) / axisCount;
+}
 
 /// The first row ends at the first child that is not to the right of the one before.
 glm::ivec2 flexibleSize(const Node& grid) {

@@ -21,7 +21,9 @@ void PopUpController::ChangePanel(const Component& btn, const std::string& name)
         Instance->CloseAll();
         panel->Open();
     } else {
-        D::Print(fmt::format("y## Se Invocado desde <color=#f1f14b>{}</color> El panel (<color=#f1f14b>{}</color>) no esta registrado.", caller, name));
+        D::Print(fmt::format(
+            "y## Se Invocado desde <color=#f1f14b>{}</color> El panel (<color=#f1f14b>{}</color>) no esta registrado.",
+            caller, name));
     }
 }
 

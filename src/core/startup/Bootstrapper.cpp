@@ -8,6 +8,8 @@ namespace {
 const StartupHook hook(&Bootstrapper::Execute);
 }
 
-void Bootstrapper::Execute() { Assets::Instantiate("Systems")->MakePersistent(); }
+void Bootstrapper::Execute() {
+    Assets::Instantiate("Systems")->MakePersistent();
+}
 
 }  // namespace zibbo

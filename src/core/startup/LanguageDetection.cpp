@@ -5,7 +5,9 @@
 
 namespace zibbo {
 
-int LanguageDetection::AutoDetectionIndex() { return LanguageIndex(Localization::DeviceLanguage()); }
+int LanguageDetection::AutoDetectionIndex() {
+    return LanguageIndex(Localization::DeviceLanguage());
+}
 
 int LanguageDetection::LanguageIndex(std::string_view language) {
     const auto& locales = Localization::LOCALES;

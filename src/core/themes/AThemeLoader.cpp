@@ -21,17 +21,25 @@ int AThemeLoader::UseRandom(int index) {
 }
 
 void AThemeLoader::LoadParalax(Orientation orientation, std::function<void(Ref<Node>)> onEnd) {
-    LoadOne(orientation == Orientation::Landscape ? Theme().ParalaxLanscape() : Theme().ParalaxPortrait(), std::move(onEnd));
+    LoadOne(orientation == Orientation::Landscape ? Theme().ParalaxLanscape() : Theme().ParalaxPortrait(),
+            std::move(onEnd));
 }
 
-void AThemeLoader::LoadPoolTilePlatforms(GameAssetHooks hooks, int number) { LoadWithPool(Theme().TilePlatforms(), std::move(hooks), number, true); }
+void AThemeLoader::LoadPoolTilePlatforms(GameAssetHooks hooks, int number) {
+    LoadWithPool(Theme().TilePlatforms(), std::move(hooks), number, true);
+}
 
-void AThemeLoader::LoadPoolObstacle(GameAssetHooks hooks, int number) { LoadWithPool(Theme().Obstacles(), std::move(hooks), number); }
+void AThemeLoader::LoadPoolObstacle(GameAssetHooks hooks, int number) {
+    LoadWithPool(Theme().Obstacles(), std::move(hooks), number);
+}
 
-void AThemeLoader::LoadPoolDecorativeElements(GameAssetHooks hooks, int number) { LoadWithPool(Theme().DecorativeElements(), std::move(hooks), number); }
+void AThemeLoader::LoadPoolDecorativeElements(GameAssetHooks hooks, int number) {
+    LoadWithPool(Theme().DecorativeElements(), std::move(hooks), number);
+}
 
 void AThemeLoader::LoadPoolPowerUps(GameAssetHooks hooks, const std::string& sceneName, int number) {
-    if (const auto set = ArrayExtensions::Find(gameAssetData, [&](const auto& data) { return data->Name() == sceneName; })) {
+    if (const auto set =
+            ArrayExtensions::Find(gameAssetData, [&](const auto& data) { return data->Name() == sceneName; })) {
         LoadWithPool(set->PowerUps(), std::move(hooks), number);
     } else {
         D::Print("e## No se encontro PoowerUps para el juego " + sceneName);
@@ -55,7 +63,8 @@ const LevelAssetLoaderData& AThemeLoader::Theme() const {
     return EMPTY;
 }
 
-Task<> AThemeLoader::LoadWithPool(std::vector<AssetRef<Node>> references, GameAssetHooks hooks, int number, bool useTile, Ref<Node> parent) {
+Task<> AThemeLoader::LoadWithPool(std::vector<AssetRef<Node>> references, GameAssetHooks hooks, int number,
+                                  bool useTile, Ref<Node> parent) {
     if (references.empty()) {
         if (AppDevelopFlag::LOG_SYSTEM) {
             Log::Warning("<color=orange><b>El slot [] esta vacio</b></color>");
@@ -81,7 +90,8 @@ Task<> AThemeLoader::LoadWithPool(std::vector<AssetRef<Node>> references, GameAs
         }
     }
     if (hooks.OnEnd) {
-        hooks.OnEnd(received.empty() ? nullptr : std::make_shared<NodePool>(received, hooks.OnGetFromPool, hooks.OnRetunToPool));
+        hooks.OnEnd(received.empty() ? nullptr
+                                     : std::make_shared<NodePool>(received, hooks.OnGetFromPool, hooks.OnRetunToPool));
     }
 }
 

@@ -32,9 +32,11 @@ Task<> EventBackgroundLoader::Begin() {
 
 void EventBackgroundLoader::Init(EventBackgroundType season) {
     bgLoader->UseRandom(static_cast<int>(season));
-    bgLoader->LoadPoolPlatforms({.OnEnd = [self = Ref(this)](const Shared<NodePool>& pool) { self->OnLoadBasePlatforms(pool); },
-                                 .OnGetFromPool = [](const Ref<Node>& variant) { variant->SetActive(true); },
-                                 .OnRetunToPool = [](const Ref<Node>& variant) { variant->SetActive(false); }}, 1, bgParent);
+    bgLoader->LoadPoolPlatforms(
+        {.OnEnd = [self = Ref(this)](const Shared<NodePool>& pool) { self->OnLoadBasePlatforms(pool); },
+         .OnGetFromPool = [](const Ref<Node>& variant) { variant->SetActive(true); },
+         .OnRetunToPool = [](const Ref<Node>& variant) { variant->SetActive(false); }},
+        1, bgParent);
 }
 
 void EventBackgroundLoader::OnLoadBasePlatforms(const Shared<NodePool>& pool) {

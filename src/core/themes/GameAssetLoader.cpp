@@ -7,7 +7,9 @@ namespace zibbo {
 
 ASSET(GameAssetLoader)
 
-void GameAssetLoader::LoadPoolPlatforms(GameAssetHooks hooks, int number, const Ref<Node>& parent) { LoadWithPool(Theme().Platforms(), std::move(hooks), number, false, parent); }
+void GameAssetLoader::LoadPoolPlatforms(GameAssetHooks hooks, int number, const Ref<Node>& parent) {
+    LoadWithPool(Theme().Platforms(), std::move(hooks), number, false, parent);
+}
 
 void GameAssetLoader::ReplaceTiles(const Node& platform) const {
     const std::vector<Ref<Tilemap>> tilemaps = platform.GetAllInChildren<Tilemap>();

@@ -12,7 +12,9 @@ void SwitchableTile::SwitchAll(const Tilemap& tilemap, int index) {
     }
 }
 
-Shared<Sprite> SwitchableTile::GetNextSprite() { return GetNextSprite(Has(spriteIndex + 1) ? spriteIndex + 1 : 0); }
+Shared<Sprite> SwitchableTile::GetNextSprite() {
+    return GetNextSprite(Has(spriteIndex + 1) ? spriteIndex + 1 : 0);
+}
 
 Shared<Sprite> SwitchableTile::GetNextSprite(int index) {
     if (!Has(index)) {
@@ -22,6 +24,8 @@ Shared<Sprite> SwitchableTile::GetNextSprite(int index) {
     return sprites[index];
 }
 
-const Sprite* SwitchableTile::CurrentSprite() const { return Has(spriteIndex) ? sprites[spriteIndex].get() : nullptr; }
+const Sprite* SwitchableTile::CurrentSprite() const {
+    return Has(spriteIndex) ? sprites[spriteIndex].get() : nullptr;
+}
 
 }  // namespace zibbo

@@ -12,7 +12,8 @@ constexpr std::string_view BLANKS = " \t\n\v\f\r";
 }  // namespace
 
 std::string TextUtils::ToUpper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    std::ranges::transform(text, text.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
     return text;
 }
 
@@ -34,7 +35,8 @@ std::string TextUtils::DecodeBase64(std::string_view text) {
 
     const std::string padded = WithoutBlanks(text);
     const std::string digits = padded.substr(0, padded.find_last_not_of('=') + 1);
-    if (padded.size() % 4 != 0 || padded.size() - digits.size() > 2 || digits.find_first_not_of(DIGITS) != std::string::npos) {
+    if (padded.size() % 4 != 0 || padded.size() - digits.size() > 2 ||
+        digits.find_first_not_of(DIGITS) != std::string::npos) {
         throw std::invalid_argument("The text is not Base64");
     }
     std::string bytes;

@@ -6,6 +6,8 @@ namespace zibbo {
 
 COMPONENT(FillLocalizeString)
 
-void FillLocalizeString::OnCreate() { node->Get<LocalizedText>()->SetArguments({{"value", Value}}); }
+void FillLocalizeString::OnCreate() {
+    node->Get<LocalizedText>()->SetArguments({{"value", Value}});
+}
 
 }  // namespace zibbo

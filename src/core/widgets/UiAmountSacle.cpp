@@ -16,7 +16,9 @@ int GroupedLength(std::int64_t amount) {
 
 }  // namespace
 
-void UiAmountSacle::OnCreate() { _originalSize = targetScale->Rect().SizeDelta(); }
+void UiAmountSacle::OnCreate() {
+    _originalSize = targetScale->Rect().SizeDelta();
+}
 
 void UiAmountSacle::SetAmount(std::int64_t amount) {
     const int length = GroupedLength(amount);

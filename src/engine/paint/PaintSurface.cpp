@@ -45,7 +45,8 @@ Painting& PaintSurface::GetPainting() {
 }
 
 bool PaintSurface::TakesInput() const {
-    return IsActiveAndEnabled() && painting && renderer && renderer->IsActiveAndEnabled() && renderer->sprite == drawing;
+    return IsActiveAndEnabled() && painting && renderer && renderer->IsActiveAndEnabled() &&
+           renderer->sprite == drawing;
 }
 
 std::optional<Affine> PaintSurface::WorldToPixels() const {
@@ -68,7 +69,8 @@ bool PaintSurface::Apply(const PaintController& controller, std::span<const Vec2
     if (!toPixels || path.empty()) return false;
     if (controller.statesSettings) painting->SetUndoLimit(controller.statesSettings->maxActionsCount);
     const Pixel color = Pixel::From(controller.brushColor);
-    if (controller.tool == PaintTool::Bucket) return painting->Fill(toPixels->Apply(path.back()), color, bucketTolerance);
+    if (controller.tool == PaintTool::Bucket)
+        return painting->Fill(toPixels->Apply(path.back()), color, bucketTolerance);
 
     const float radius = controller.brushSize / 2 * std::sqrt(std::abs(toPixels->Determinant()));
     bool met = false;

@@ -20,8 +20,8 @@ public:
     explicit Texture(Bitmap bitmap, Kind kind = Kind::Detailed);
     /// Reads only the PNG file's size; throws `std::runtime_error` when it has none.
     explicit Texture(std::filesystem::path png);
-    /// A picture to show, such as a saved painting, that stays compressed in memory. Null when the bytes are not a whole
-    /// PNG, or when a side is longer than `maxSide`.
+    /// A picture to show, such as a saved painting, that stays compressed in memory. Null when the bytes are not a
+    /// whole PNG, or when a side is longer than `maxSide`.
     static std::shared_ptr<Texture> FromPng(std::string bytes, int maxSide = Bitmap::MAX_SIDE);
     ~Texture();
     Texture(const Texture&) = delete;

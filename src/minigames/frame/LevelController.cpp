@@ -12,14 +12,17 @@ void LevelController::OnCreate() {
     OnAwake();
 }
 
-void LevelController::OnStart() { CallAfter(0, &LevelController::AfterStart); }
+void LevelController::OnStart() {
+    CallAfter(0, &LevelController::AfterStart);
+}
 
 void LevelController::OnDestroy() {
     SignalsMinigame::_OnChangeState.Remove(this, &LevelController::OnFlowState);
     OnDispose();
 }
 
-void LevelController::ChangePlayerLevel(int /*preveLevel*/, float /*prevProgres*/, const MinigameFlowData& minigameFlowData) {
+void LevelController::ChangePlayerLevel(int /*preveLevel*/, float /*prevProgres*/,
+                                        const MinigameFlowData& minigameFlowData) {
     SignalsMinigame::OnUpdateMinigameFlowData(minigameFlowData);
     SignalsMinigame::OnChangeState(MinigameFlowState::END_GAME);
 }

@@ -8,12 +8,16 @@ namespace zibbo {
 ProgressCalculator::ProgressCalculator(ProgressData progressData, std::vector<SceneGameRate> sceneGamesRate)
     : progressData(progressData), sceneGamesRate(std::move(sceneGamesRate)) {}
 
-ProgressCalculator::Result ProgressCalculator::Calculate(const std::string& sceneName, int gameScore, int playerLevel) const {
-    const float experience = std::min(GetSceneExperience(sceneGamesRate, sceneName, gameScore), progressData.maxExperiencePerGame);
-    return {experience, RoundToInt(progressData.percentExpirienceToMonsterCoins * experience), ExperienceToLevelUp(playerLevel), LevelUpBonus(playerLevel)};
+ProgressCalculator::Result ProgressCalculator::Calculate(const std::string& sceneName, int gameScore,
+                                                         int playerLevel) const {
+    const float experience =
+        std::min(GetSceneExperience(sceneGamesRate, sceneName, gameScore), progressData.maxExperiencePerGame);
+    return {experience, RoundToInt(progressData.percentExpirienceToMonsterCoins * experience),
+            ExperienceToLevelUp(playerLevel), LevelUpBonus(playerLevel)};
 }
 
-MinigameFlowData ProgressCalculator::Calculate(const MonsterInfo& monsterInfo, const std::string& sceneName, int gameScore, int maxSceneScore) const {
+MinigameFlowData ProgressCalculator::Calculate(const MonsterInfo& monsterInfo, const std::string& sceneName,
+                                               int gameScore, int maxSceneScore) const {
     RequireEveryLevelToCost();
     const Result run = Calculate(sceneName, gameScore, monsterInfo.level);
 
@@ -45,7 +49,8 @@ MinigameFlowData ProgressCalculator::Calculate(const MonsterInfo& monsterInfo, c
     return data;
 }
 
-float ProgressCalculator::GetSceneExperience(const std::vector<SceneGameRate>& sceneGamesRate, const std::string& sceneName, int score) {
+float ProgressCalculator::GetSceneExperience(const std::vector<SceneGameRate>& sceneGamesRate,
+                                             const std::string& sceneName, int score) {
     const auto row = std::ranges::find(sceneGamesRate, sceneName, &SceneGameRate::sceneName);
     if (row == sceneGamesRate.end()) {
         D::Print(fmt::format("e## No seencontro nigun nombre de escena para {0} y puntos {1}", sceneName, score));
@@ -62,7 +67,8 @@ int ProgressCalculator::RoundToInt(float value) {
 }
 
 int ProgressCalculator::ExperienceToLevelUp(int level) const {
-    return RoundToInt(progressData.baseExperienceToLevelUp * std::pow(static_cast<float>(level), progressData.powExperienceToLevelUp));
+    return RoundToInt(progressData.baseExperienceToLevelUp *
+                      std::pow(static_cast<float>(level), progressData.powExperienceToLevelUp));
 }
 
 int ProgressCalculator::LevelUpBonus(int level) const {

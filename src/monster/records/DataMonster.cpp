@@ -15,9 +15,10 @@ int DataMonster::PartToInt(std::string_view label) {
 }
 
 std::string DataMonster::ToString() const {
-    return fmt::format("Name: {}\nLevel: {}\nVoice: {}\nExperience: {}\n"
-                       "Head: {}\nBody: {}\nRArm: {}\nLArm: {}\nRLeg: {}\nLLeg: {}\n",
-                       name, level, voice, experience, head, body, r_arm, l_arm, r_leg, l_leg);
+    return fmt::format(
+        "Name: {}\nLevel: {}\nVoice: {}\nExperience: {}\n"
+        "Head: {}\nBody: {}\nRArm: {}\nLArm: {}\nRLeg: {}\nLLeg: {}\n",
+        name, level, voice, experience, head, body, r_arm, l_arm, r_leg, l_leg);
 }
 
 }  // namespace zibbo

@@ -16,9 +16,13 @@ DataMonster* FindByName(DataMonsters& monsters, const std::string& name) {
     return found == monsters.dataMonster.end() ? nullptr : &*found;
 }
 
-void StoreCount(const DataMonsters& monsters) { GameManager::SetNumberOfMonsters(static_cast<int>(monsters.dataMonster.size())); }
+void StoreCount(const DataMonsters& monsters) {
+    GameManager::SetNumberOfMonsters(static_cast<int>(monsters.dataMonster.size()));
+}
 
-[[noreturn]] void FailUnknown(const std::string& name) { throw std::out_of_range(fmt::format("There is no monster named '{}'", name)); }
+[[noreturn]] void FailUnknown(const std::string& name) {
+    throw std::out_of_range(fmt::format("There is no monster named '{}'", name));
+}
 
 }  // namespace
 
@@ -119,7 +123,9 @@ DataMonsters MonsterSaverrr::LoadMonsterDataJSON() {
     return *monsters;
 }
 
-SaveEncriptJSON MonsterSaverrr::MonstersFile() { return {GameManager::getSavePath(), std::string(MONSTERS_DATA)}; }
+SaveEncriptJSON MonsterSaverrr::MonstersFile() {
+    return {GameManager::getSavePath(), std::string(MONSTERS_DATA)};
+}
 
 DataMonsters MonsterSaverrr::ReadAndRemember() {
     DataMonsters monsters = LoadMonsterDataJSON();

@@ -114,7 +114,8 @@ void AdManager::ShowLoaded(Type type, Request request) {
         Load(type, Request::NONE);
     });
     advert.paid.Add(this, [&advert, forReward](const backend::AdValue& value) {
-        (forReward ? AnalitycsManager::SendAdRewardedImpresion : AnalitycsManager::SendAdInterstitialImpresion)(advert, value);
+        (forReward ? AnalitycsManager::SendAdRewardedImpresion : AnalitycsManager::SendAdInterstitialImpresion)(advert,
+                                                                                                                value);
     });
     advert.Show();
 }

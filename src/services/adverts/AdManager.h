@@ -15,7 +15,8 @@ public:
     /// The stored setting whose presence switches to the service's test units.
     static constexpr const char* AD_DEBUG = "AD_DEBUG";
 
-    /// Pauses the sound and shows an advert. `onEnd` is called exactly once, even if the caller's scene has gone by then.
+    /// Pauses the sound and shows an advert. `onEnd` is called exactly once, even if the caller's scene has gone by
+    /// then.
     void Show(Type type, Callback onEnd);
 
     static backend::RequestConfiguration ComputeRequestConfiguration(int age);
@@ -55,7 +56,8 @@ private:
     float rateSeconds = 1;
     int maxTryShowRewardedVideo = 5;
     int maxTryShowInterstitial = 5;
-    FIELDS(adAndroidUnitRewardedId, adAndroidUnitInterstitialId, adIOSUnitRewardedId, adIOSUnitInterstitialId, rateSeconds, maxTryShowRewardedVideo, maxTryShowInterstitial)
+    FIELDS(adAndroidUnitRewardedId, adAndroidUnitInterstitialId, adIOSUnitRewardedId, adIOSUnitInterstitialId,
+           rateSeconds, maxTryShowRewardedVideo, maxTryShowInterstitial)
 
     Slot rewarded{backend::AdFormat::Rewarded, "Rewarded"};
     Slot interstitial{backend::AdFormat::Interstitial, "Interstitial"};

@@ -58,7 +58,8 @@ Task<> AdStrategyDisplayHandler::OnShowIntersitialAd(std::string placement, AdMa
 Task<AdManager::Status> AdStrategyDisplayHandler::Show(const std::string& placement) {
     const CompletionSource<AdManager::Status> ended;
     AnalitycsManager::StartAdIntersitialImpresion(placement);
-    AdManager::Instance->Show(AdManager::Type::INTERSTITIAL, [ended](AdManager::Status status) { ended.SetResult(status); });
+    AdManager::Instance->Show(AdManager::Type::INTERSTITIAL,
+                              [ended](AdManager::Status status) { ended.SetResult(status); });
     return ended.GetTask();
 }
 

@@ -4,7 +4,8 @@
 
 namespace zibbo {
 
-/// Asks the scene's AdStrategyDisplayHandler for an interstitial at a named placement. The caller goes on in the callback.
+/// Asks the scene's AdStrategyDisplayHandler for an interstitial at a named placement. The caller goes on in the
+/// callback.
 struct SignalsAd {
     /// Shown only every so many times.
     SIGNAL(OnTryShowIntersitialAd, std::string, AdManager::Callback)

@@ -10,7 +10,8 @@ namespace zibbo {
 /// An event whose parameters are the fields of a record. Enumerations go as numbers; lists and records are left out.
 template <class T>
 struct AnalityEvent : backend::CustomEvent {
-    AnalityEvent(std::string eventName, const T& data, bool sendVantorPlayerID) : CustomEvent{std::move(eventName), Value::Map()} {
+    AnalityEvent(std::string eventName, const T& data, bool sendVantorPlayerID)
+        : CustomEvent{std::move(eventName), Value::Map()} {
         SetParameter(data, sendVantorPlayerID);
     }
 

@@ -47,14 +47,17 @@ void AnalitycsManager::StartAdRewardedImpresion(const std::string& placementName
 }
 
 void AnalitycsManager::SendAdInterstitialImpresion(const backend::Advert& advert, const backend::AdValue& value) {
-    SendAdImpresion(advert, value, {.placementName = Instance->interstitialAdPlacment, .placementType = Placement::Interstitial});
+    SendAdImpresion(advert, value,
+                    {.placementName = Instance->interstitialAdPlacment, .placementType = Placement::Interstitial});
 }
 
 void AnalitycsManager::SendAdRewardedImpresion(const backend::Advert& advert, const backend::AdValue& value) {
-    SendAdImpresion(advert, value, {.placementName = Instance->rewardedAdPlacment, .placementType = Placement::Rewarded});
+    SendAdImpresion(advert, value,
+                    {.placementName = Instance->rewardedAdPlacment, .placementType = Placement::Rewarded});
 }
 
-void AnalitycsManager::SendAdImpresion(const backend::Advert& advert, const backend::AdValue& value, backend::AdImpressionEvent event) {
+void AnalitycsManager::SendAdImpresion(const backend::Advert& advert, const backend::AdValue& value,
+                                       backend::AdImpressionEvent event) {
     const backend::ResponseInfo response = advert.Response();
     if (!response.adapterResponses.empty()) {
         event.source = response.adapterResponses.front().adSourceInstanceName;

@@ -8,7 +8,8 @@
 
 namespace zibbo {
 
-/// The game's only road to analytics. Every `Start` stamps the one shared clock, from which a `Send` takes its duration.
+/// The game's only road to analytics. Every `Start` stamps the one shared clock, from which a `Send` takes its
+/// duration.
 class AnalitycsManager : public SingletonScene<AnalitycsManager> {
 public:
     static void StartAdIntersitialImpresion(const std::string& placementName);
@@ -50,7 +51,8 @@ private:
 
     static void Stamp() { Instance->startTime = Calendar::Now(); }
     static std::int64_t Duration() { return (Calendar::Now() - Instance->startTime).count(); }
-    static void SendAdImpresion(const backend::Advert& advert, const backend::AdValue& value, backend::AdImpressionEvent event);
+    static void SendAdImpresion(const backend::Advert& advert, const backend::AdValue& value,
+                                backend::AdImpressionEvent event);
 
     std::string interstitialAdPlacment;
     std::string rewardedAdPlacment;

@@ -48,8 +48,10 @@ struct StoreItemDetailsImpressionsData {
 struct MonsterCreatedData {
     int monstersCount = 0;
     std::int64_t durationMs = 0;
-    int monsterPieceHead = 0, monsterPieceBody = 0, monsterPieceLeftArm = 0, monsterPieceRightArm = 0, monsterPieceLeftLeg = 0, monsterPieceRightLeg = 0;
-    FIELDS(monstersCount, durationMs, monsterPieceHead, monsterPieceBody, monsterPieceLeftArm, monsterPieceRightArm, monsterPieceLeftLeg, monsterPieceRightLeg)
+    int monsterPieceHead = 0, monsterPieceBody = 0, monsterPieceLeftArm = 0, monsterPieceRightArm = 0,
+        monsterPieceLeftLeg = 0, monsterPieceRightLeg = 0;
+    FIELDS(monstersCount, durationMs, monsterPieceHead, monsterPieceBody, monsterPieceLeftArm, monsterPieceRightArm,
+           monsterPieceLeftLeg, monsterPieceRightLeg)
 };
 
 struct MonsterDeletedData {
@@ -62,9 +64,13 @@ struct MonsterEditedData {
     int monsterLevel = 0;
     int monstersCount = 0;
     std::int64_t durationMs = 0;
-    int prevMonsterPieceHead = 0, prevMonsterPieceBody = 0, prevMonsterPieceLeftArm = 0, prevMonsterPieceRightArm = 0, prevMonsterPieceLeftLeg = 0, prevMonsterPieceRightLeg = 0;
-    int monsterPieceHead = 0, monsterPieceBody = 0, monsterPieceLeftArm = 0, monsterPieceRightArm = 0, monsterPieceLeftLeg = 0, monsterPieceRightLeg = 0;
-    FIELDS(monsterLevel, monstersCount, durationMs, prevMonsterPieceHead, prevMonsterPieceBody, prevMonsterPieceLeftArm, prevMonsterPieceRightArm, prevMonsterPieceLeftLeg, prevMonsterPieceRightLeg, monsterPieceHead, monsterPieceBody, monsterPieceLeftArm, monsterPieceRightArm, monsterPieceLeftLeg, monsterPieceRightLeg)
+    int prevMonsterPieceHead = 0, prevMonsterPieceBody = 0, prevMonsterPieceLeftArm = 0, prevMonsterPieceRightArm = 0,
+        prevMonsterPieceLeftLeg = 0, prevMonsterPieceRightLeg = 0;
+    int monsterPieceHead = 0, monsterPieceBody = 0, monsterPieceLeftArm = 0, monsterPieceRightArm = 0,
+        monsterPieceLeftLeg = 0, monsterPieceRightLeg = 0;
+    FIELDS(monsterLevel, monstersCount, durationMs, prevMonsterPieceHead, prevMonsterPieceBody, prevMonsterPieceLeftArm,
+           prevMonsterPieceRightArm, prevMonsterPieceLeftLeg, prevMonsterPieceRightLeg, monsterPieceHead,
+           monsterPieceBody, monsterPieceLeftArm, monsterPieceRightArm, monsterPieceLeftLeg, monsterPieceRightLeg)
 };
 
 /// An event described as an asset; it carries nothing.

@@ -5,8 +5,8 @@
 
 namespace zibbo {
 
-/// Calls the server functions that grant the free rewards, and keeps their last answers for the countdowns. A call never
-/// throws: a failed one is logged, and answers with `error` set.
+/// Calls the server functions that grant the free rewards, and keeps their last answers for the countdowns. A call
+/// never throws: a failed one is logged, and answers with `error` set.
 class CloudCodeManager : public ServiceManager<CloudCodeManager> {
 public:
     /// Each is the name of a server function and the key of a stored setting.

@@ -24,8 +24,8 @@ std::string DailyRewardsDTO::ToString() const {
     return fmt::format(
         "[DailyRewardsDTO] Result: \n  timeStamp: {}\n  timeStampNextDay: {}\n  timeStampNextDayEnd: {}\n"
         "  secondsTillClaimable: {}\n  secondsTillEndClaimable: {}\n  rewardId: {}\n  rewards: {}\n  error: {}",
-        timeStamp, timeStampNextDay, timeStampNextDayEnd, secondsTillClaimable, secondsTillEndClaimable, EnumName(rewardId),
-        ArrayExtensions::ToPrint(rewards, &DailyRewardsRewardsDTO::ToString, ", \n"), error);
+        timeStamp, timeStampNextDay, timeStampNextDayEnd, secondsTillClaimable, secondsTillEndClaimable,
+        EnumName(rewardId), ArrayExtensions::ToPrint(rewards, &DailyRewardsRewardsDTO::ToString, ", \n"), error);
 }
 
 std::string SocialRewardsDTO::ToString() const {

@@ -28,7 +28,8 @@ struct DailyRewardsDTO {
     std::vector<DailyRewardsRewardsDTO> rewards;
     /// "yes" when the call failed, and otherwise empty.
     std::string error;
-    FIELDS(rewardId, timeStamp, timeStampNextDay, timeStampNextDayEnd, secondsTillClaimable, secondsTillEndClaimable, rewards, error)
+    FIELDS(rewardId, timeStamp, timeStampNextDay, timeStampNextDayEnd, secondsTillClaimable, secondsTillEndClaimable,
+           rewards, error)
 
     /// Brings the countdowns up to now, and goes back to the first day when the window has closed.
     DailyRewardsDTO CalculateInitalState();

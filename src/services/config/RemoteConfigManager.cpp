@@ -44,8 +44,8 @@ bool RemoteConfigManager::NeedNewVersion() const {
 
 bool RemoteConfigManager::HasCache() const {
     return Settings::Has(ServiceCache::UTIL) && std::ranges::all_of(DOCUMENTS, [](const Document& document) {
-        return std::filesystem::exists(ServiceCache::Open(document.fileName).File());
-    });
+               return std::filesystem::exists(ServiceCache::Open(document.fileName).File());
+           });
 }
 
 Task<Shared<ShopConfigData>> RemoteConfigManager::GetShopConfigData(bool fromCache) {

@@ -9,7 +9,8 @@
 namespace zibbo {
 
 /// Fetches the remote configuration at start-up and keeps it on disk: the caches' key, the version gate and four
-/// documents. With `fromCache` a getter finishes at once; it gives null when there is no cache, and throws on a damaged one.
+/// documents. With `fromCache` a getter finishes at once; it gives null when there is no cache, and throws on a damaged
+/// one.
 class RemoteConfigManager : public ServiceManager<RemoteConfigManager> {
 public:
     /// Turns the remote text "UTIL" into the caches' key.

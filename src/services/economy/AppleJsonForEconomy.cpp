@@ -6,7 +6,8 @@ namespace zibbo {
 namespace {
 
 std::string CleanToJSON(std::string text) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> REPLACEMENTS{{{";", ","}, {"\"=\"", "\":\""}, {"\",}", "\"}"}}};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> REPLACEMENTS{
+        {{";", ","}, {"\"=\"", "\":\""}, {"\",}", "\"}"}}};
     for (const auto& [from, to] : REPLACEMENTS) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
             text.replace(at, from.size(), to);

@@ -14,8 +14,12 @@ struct AppleTransactionReceipt {
 };
 
 struct PurchaseInfo {
-    Value OriginalPurchaseDatePst, PurchaseDateMs, UniqueIdentifier, OriginalTransactionId, Bvrs, AppItemId, TransactionId, Quantity, InAppOwnershipType, OriginalPurchaseDateMs, UniqueVendorIdentifier, ItemId, IsInIntroOfferPeriod, ProductId, PurchaseDate, IsTrialPeriod, OriginalPurchaseDate, Bid, PurchaseDatePst;
-    FIELDS(OriginalPurchaseDatePst, PurchaseDateMs, UniqueIdentifier, OriginalTransactionId, Bvrs, AppItemId, TransactionId, Quantity, InAppOwnershipType, OriginalPurchaseDateMs, UniqueVendorIdentifier, ItemId, IsInIntroOfferPeriod, ProductId, PurchaseDate, IsTrialPeriod, OriginalPurchaseDate, Bid, PurchaseDatePst)
+    Value OriginalPurchaseDatePst, PurchaseDateMs, UniqueIdentifier, OriginalTransactionId, Bvrs, AppItemId,
+        TransactionId, Quantity, InAppOwnershipType, OriginalPurchaseDateMs, UniqueVendorIdentifier, ItemId,
+        IsInIntroOfferPeriod, ProductId, PurchaseDate, IsTrialPeriod, OriginalPurchaseDate, Bid, PurchaseDatePst;
+    FIELDS(OriginalPurchaseDatePst, PurchaseDateMs, UniqueIdentifier, OriginalTransactionId, Bvrs, AppItemId,
+           TransactionId, Quantity, InAppOwnershipType, OriginalPurchaseDateMs, UniqueVendorIdentifier, ItemId,
+           IsInIntroOfferPeriod, ProductId, PurchaseDate, IsTrialPeriod, OriginalPurchaseDate, Bid, PurchaseDatePst)
 
     std::string ToString() const;
 };

@@ -47,11 +47,13 @@ Task<std::vector<T>> ReadEveryPage(Task<Page<T>> (backend::Economy::*read)(int, 
     co_return items;
 }
 
-backend::Redemption RedemptionOf(const backend::Product& product, const std::string& purchaseId, const std::string& data, const std::string& signature) {
+backend::Redemption RedemptionOf(const backend::Product& product, const std::string& purchaseId,
+                                 const std::string& data, const std::string& signature) {
     const backend::ProductMetadata& price = product.metadata;
     const int localCost = Backend().analytics.ConvertCurrencyToMinorUnits(price.isoCurrencyCode, price.localizedPrice);
     if (AppDevelopFlag::LOG_IAP_ECONOMY) {
-        Log::Info("[buy-flow][EconomyManager] {}: local cost {}, price {} {} ({})", purchaseId, localCost, price.localizedPrice, price.isoCurrencyCode, price.localizedPriceString);
+        Log::Info("[buy-flow][EconomyManager] {}: local cost {}, price {} {} ({})", purchaseId, localCost,
+                  price.localizedPrice, price.isoCurrencyCode, price.localizedPriceString);
     }
     return {purchaseId, data, signature, localCost, price.isoCurrencyCode};
 }
@@ -97,7 +99,8 @@ Task<> EconomyManager::RefreshCurrencyBalances() {
     for (const auto& [currencyId, balance] : balances) {
         // The id comes from outside, and must not get to name any setting it likes.
         if (IsAlive() && ToCurrencyType(currencyId) != CurrencyType::NONE) {
-            Settings::SetInt(currencyId, static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max())));
+            Settings::SetInt(currencyId,
+                             static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max())));
         }
     }
 }
@@ -145,7 +148,8 @@ void EconomyManager::AddToPlayerInventory(const std::vector<Amount>& granted, in
     CachePlayerInventory(list, key);
 }
 
-Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualPurchaseAsync(std::string virtualPurchaseId) {
+Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualPurchaseAsync(
+    std::string virtualPurchaseId) {
     const Shared<PurchaseListData> list = co_await GetCachePurchaseListData(true);
     const Shared<PurchaseData> purchase = list ? list->Find(virtualPurchaseId) : nullptr;
     if (!purchase) {
@@ -173,20 +177,24 @@ Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualP
     co_return result;
 }
 
-Task<std::optional<backend::RedeemResult>> EconomyManager::MakeGoogleRealPurchaseAsync(backend::Product product, std::string ecomomyRealMoneyPurchaseId) {
+Task<std::optional<backend::RedeemResult>> EconomyManager::MakeGoogleRealPurchaseAsync(
+    backend::Product product, std::string ecomomyRealMoneyPurchaseId) {
     try {
         const auto payload = ReadReceipt<GoogleReceiptPayload>(ReadReceipt<GoogleReceipt>(product.receipt).payload);
-        co_return co_await Backend().economy.RedeemSignedPurchase(RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload.json, payload.signature));
+        co_return co_await Backend().economy.RedeemSignedPurchase(
+            RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload.json, payload.signature));
     } catch (const std::exception& error) {
         Log::Error("[buy-flow][EconomyManager] [MakeGoogleRealPurchaseAsync] error: {}", error.what());
         co_return std::nullopt;
     }
 }
 
-Task<std::optional<backend::RedeemResult>> EconomyManager::MakeAppleRealPurchaseAsync(backend::Product product, std::string ecomomyRealMoneyPurchaseId) {
+Task<std::optional<backend::RedeemResult>> EconomyManager::MakeAppleRealPurchaseAsync(
+    backend::Product product, std::string ecomomyRealMoneyPurchaseId) {
     try {
         const std::string payload = ReadReceipt<AppleReceipt>(product.receipt).Payload;
-        co_return co_await Backend().economy.RedeemOpaquePurchase(RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload, ""));
+        co_return co_await Backend().economy.RedeemOpaquePurchase(
+            RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload, ""));
     } catch (const std::exception& error) {
         Log::Error("[buy-flow][EconomyManager] [MakeAppleRealPurchaseAsync] error: {}", error.what());
         co_return std::nullopt;
@@ -201,7 +209,8 @@ Task<> EconomyManager::GainMonsterCoinCurrency(int amount) {
     }
 }
 
-std::vector<Shared<PurchaseData>> EconomyManager::ComputeVirtualPurchase(const std::vector<backend::VirtualPurchaseDefinition>& definitions) {
+std::vector<Shared<PurchaseData>> EconomyManager::ComputeVirtualPurchase(
+    const std::vector<backend::VirtualPurchaseDefinition>& definitions) {
     return Map(definitions, [](const backend::VirtualPurchaseDefinition& definition) {
         auto purchase = std::make_shared<PurchaseData>(definition.id, Map(definition.rewards, &Amount::id));
         purchase->currencyType = ToCurrencyType(definition.costs.at(0).id);
@@ -210,7 +219,8 @@ std::vector<Shared<PurchaseData>> EconomyManager::ComputeVirtualPurchase(const s
     });
 }
 
-std::vector<Shared<PurchaseData>> EconomyManager::ComputeRealPurchase(const std::vector<backend::RealMoneyPurchaseDefinition>& definitions) {
+std::vector<Shared<PurchaseData>> EconomyManager::ComputeRealPurchase(
+    const std::vector<backend::RealMoneyPurchaseDefinition>& definitions) {
     return Map(definitions, [](const backend::RealMoneyPurchaseDefinition& definition) {
         auto purchase = std::make_shared<PurchaseData>(definition.id, Map(definition.rewards, &Amount::id));
         purchase->rewardsAmount = Map(definition.rewards, &Amount::amount);

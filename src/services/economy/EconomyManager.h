@@ -26,13 +26,17 @@ public:
     /// Throws when the caches show that it cannot be paid; gives nothing when the economy refuses or cannot be reached.
     Task<std::optional<backend::VirtualPurchaseResult>> MakeVirtualPurchaseAsync(std::string virtualPurchaseId);
     /// Both redeem a store's receipt, leave the caches alone, and give nothing on a failure.
-    Task<std::optional<backend::RedeemResult>> MakeGoogleRealPurchaseAsync(backend::Product product, std::string ecomomyRealMoneyPurchaseId);
-    Task<std::optional<backend::RedeemResult>> MakeAppleRealPurchaseAsync(backend::Product product, std::string ecomomyRealMoneyPurchaseId);
+    Task<std::optional<backend::RedeemResult>> MakeGoogleRealPurchaseAsync(backend::Product product,
+                                                                           std::string ecomomyRealMoneyPurchaseId);
+    Task<std::optional<backend::RedeemResult>> MakeAppleRealPurchaseAsync(backend::Product product,
+                                                                          std::string ecomomyRealMoneyPurchaseId);
     /// Leaves the cached balance to the caller. A failure is only logged.
     Task<> GainMonsterCoinCurrency(int amount);
 
-    static std::vector<Shared<PurchaseData>> ComputeVirtualPurchase(const std::vector<backend::VirtualPurchaseDefinition>& definitions);
-    static std::vector<Shared<PurchaseData>> ComputeRealPurchase(const std::vector<backend::RealMoneyPurchaseDefinition>& definitions);
+    static std::vector<Shared<PurchaseData>> ComputeVirtualPurchase(
+        const std::vector<backend::VirtualPurchaseDefinition>& definitions);
+    static std::vector<Shared<PurchaseData>> ComputeRealPurchase(
+        const std::vector<backend::RealMoneyPurchaseDefinition>& definitions);
     static PlayerInventoryListData ComputePlayerInventory(const std::vector<backend::InventoryItem>& items);
     /// NONE for anything but coins and gems.
     static CurrencyType ToCurrencyType(std::string_view curenciId);

@@ -8,7 +8,8 @@ namespace zibbo {
 /// One purchase of the economy: either for coins or gems, or for real money.
 struct PurchaseData {
     PurchaseData() = default;
-    PurchaseData(std::string id, std::vector<std::string> rewardIds) : purchaseId(std::move(id)), rewards(std::move(rewardIds)) {}
+    PurchaseData(std::string id, std::vector<std::string> rewardIds)
+        : purchaseId(std::move(id)), rewards(std::move(rewardIds)) {}
 
     CurrencyType currencyType{};  ///< 0 for real money.
     std::string purchaseId;

@@ -12,7 +12,10 @@ template <class T>
 Task<std::optional<T>> RetryEconomyFunction(std::function<Task<T>()> functionToRetry, int retryAfterSeconds) {
     constexpr int LONGEST_PAUSE = 60;
     if (retryAfterSeconds > LONGEST_PAUSE) {
-        Log::Info("Economy returned a rate limit exception with an extended Retry After time of {} seconds. Suggest manually retrying at a later time.", retryAfterSeconds);
+        Log::Info(
+            "Economy returned a rate limit exception with an extended Retry After time of {} seconds. Suggest manually "
+            "retrying at a later time.",
+            retryAfterSeconds);
         co_return std::nullopt;
     }
     Log::Info("Economy returned a rate limit exception. Retrying after {} seconds", retryAfterSeconds);

@@ -10,10 +10,20 @@ std::string GameNotificationData::ToJson() const {
 }
 
 GameNotification::GameNotification(const backend::DeviceNotification& device)
-    : id(device.identifier.value_or(0)), title(device.title), body(device.text), data(device.data), badgeNumber(device.badge), showInForeground(device.showInForeground) {}
+    : id(device.identifier.value_or(0)),
+      title(device.title),
+      body(device.text),
+      data(device.data),
+      badgeNumber(device.badge),
+      showInForeground(device.showInForeground) {}
 
 backend::DeviceNotification GameNotification::InternalNotification() const {
-    return {.identifier = Id(), .title = title, .text = body, .data = data, .badge = badgeNumber, .showInForeground = showInForeground};
+    return {.identifier = Id(),
+            .title = title,
+            .text = body,
+            .data = data,
+            .badge = badgeNumber,
+            .showInForeground = showInForeground};
 }
 
 std::string GameNotification::ToString() const {

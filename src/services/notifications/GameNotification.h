@@ -20,7 +20,8 @@ struct GameNotificationData {
     bool cancelOnOpen = false;
     bool cancelOnNewSchedule = false;
     std::int64_t deliveryTimestamp = 0;  ///< Milliseconds on the local wall clock; -1 until it is scheduled.
-    FIELDS(minutos, largeIcon, smallIcon, analitycDataOnOpen, type, body, scheduleOnClose, cancelOnOpen, cancelOnNewSchedule, deliveryTimestamp)
+    FIELDS(minutos, largeIcon, smallIcon, analitycDataOnOpen, type, body, scheduleOnClose, cancelOnOpen,
+           cancelOnNewSchedule, deliveryTimestamp)
 
     std::string ToJson() const;
     std::string ToString() const { return ToJson(); }

@@ -16,7 +16,8 @@ SaveJSON Serializer() {
 }
 
 bool HasExpired(const GameNotificationData& data) {
-    return data.deliveryTimestamp > 0 && TimeUtils::LessThanNow(TimeUtils::MilisecondsToDateTime(data.deliveryTimestamp));
+    return data.deliveryTimestamp > 0 &&
+           TimeUtils::LessThanNow(TimeUtils::MilisecondsToDateTime(data.deliveryTimestamp));
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void GameNotificationsManager::StoreList() const {
     Serializer().Save(GameNotificationWrapper{ArrayExtensions::Map(listNotifications, &Pending::notification)});
 }
 
-void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction trigger, const std::string& param1, const std::string& param2) {
+void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction trigger, const std::string& param1,
+                                                    const std::string& param2) {
     if (Instance->IsReady()) {
         ScheduleNotification(trigger, TextArguments{{"param1", param1}, {"param2", param2}});
         // A reminder that cannot be stored is no reason to stop the reward or the run that caused it.
@@ -79,18 +81,23 @@ void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerActi
     }
 }
 
-void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction trigger, const TextArguments& dataTranslation) {
+void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction trigger,
+                                                    const TextArguments& dataTranslation) {
     GameNotificationsManager& manager = *Instance;
     if (!manager.IsReady()) {
         return;
     }
     manager.CancelScheduledNotificationsWithCondition(
-        [trigger](const GameNotificationData& data) { return data.cancelOnNewSchedule && data.type == static_cast<int>(trigger); }, true);
+        [trigger](const GameNotificationData& data) {
+            return data.cancelOnNewSchedule && data.type == static_cast<int>(trigger);
+        },
+        true);
     for (const auto& definition : manager.notificationConfig->notifications) {
         if (definition->triggerAction != trigger) {
             continue;
         }
-        manager.listNotifications.push_back(manager.CreateAndFillGameNotification(*definition, trigger, dataTranslation));
+        manager.listNotifications.push_back(
+            manager.CreateAndFillGameNotification(*definition, trigger, dataTranslation));
         if (!definition->scheduleOnClose) {
             manager.Platform->ScheduleNotification(manager.listNotifications.back().notification);
         }
@@ -98,7 +105,8 @@ void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerActi
 }
 
 GameNotificationsManager::Pending GameNotificationsManager::CreateAndFillGameNotification(
-    const LocalNotificationDefinition& definition, LocalNotificationTriggerAction type, const TextArguments& dataTranslation) const {
+    const LocalNotificationDefinition& definition, LocalNotificationTriggerAction type,
+    const TextArguments& dataTranslation) const {
     GameNotificationData data = definition.gameNotificationData;
     data.type = static_cast<int>(type);
     data.body = LocalizeKey(definition.TranslationKey(), dataTranslation);
@@ -153,7 +161,8 @@ void GameNotificationsManager::OnBackground() {
     StoreList();
 }
 
-void GameNotificationsManager::CancelScheduledNotificationsWithCondition(const std::function<bool(const GameNotificationData&)>& condition, bool clear) {
+void GameNotificationsManager::CancelScheduledNotificationsWithCondition(
+    const std::function<bool(const GameNotificationData&)>& condition, bool clear) {
     std::erase_if(listNotifications, [&](const Pending& pending) {
         const bool matches = condition(pending.data);
         if (const std::optional<int> id = pending.notification.Id(); matches && id) {
@@ -173,7 +182,8 @@ void GameNotificationsManager::PrintSheduledNotifications() {
 }
 
 std::string GameNotificationsManager::PrintList() const {
-    return ArrayExtensions::ToPrint(listNotifications, [](const Pending& pending) { return pending.notification.data; }, ", \n");
+    return ArrayExtensions::ToPrint(
+        listNotifications, [](const Pending& pending) { return pending.notification.data; }, ", \n");
 }
 
 }  // namespace zibbo

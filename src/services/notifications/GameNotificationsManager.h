@@ -21,7 +21,8 @@ public:
 
     static void InicialiceNotifications();
     /// Schedules the trigger's reminders and stores the list. The texts fill {param1} and {param2}.
-    static void ScheduleNotification(LocalNotificationTriggerAction trigger, const std::string& param1 = {}, const std::string& param2 = {});
+    static void ScheduleNotification(LocalNotificationTriggerAction trigger, const std::string& param1 = {},
+                                     const std::string& param2 = {});
     /// The same, without storing the list.
     static void ScheduleNotification(LocalNotificationTriggerAction trigger, const TextArguments& dataTranslation);
     static std::string LocalizeKey(const std::string& translationKey, const TextArguments& dictionary);
@@ -47,11 +48,14 @@ private:
     static std::vector<Pending> LoadList();
     void StoreList() const;
     std::string PrintList() const;
-    Pending CreateAndFillGameNotification(const LocalNotificationDefinition& definition, LocalNotificationTriggerAction type, const TextArguments& dataTranslation) const;
+    Pending CreateAndFillGameNotification(const LocalNotificationDefinition& definition,
+                                          LocalNotificationTriggerAction type,
+                                          const TextArguments& dataTranslation) const;
     void OnForegrounding();
     void OnBackground();
     /// Withdraws them from the device; with `clear` they also leave the list.
-    void CancelScheduledNotificationsWithCondition(const std::function<bool(const GameNotificationData&)>& condition, bool clear);
+    void CancelScheduledNotificationsWithCondition(const std::function<bool(const GameNotificationData&)>& condition,
+                                                   bool clear);
 
     Shared<LocalNotificationConfig> notificationConfig;
     bool printLisrtSheduledNotifications = false;

@@ -43,7 +43,12 @@ void GameNotificationsPlatform::ScheduleNotification(GameNotification& gameNotif
 }
 
 int GameNotificationsPlatform::PushNotification(const std::string& title, const std::string& body) {
-    return Device().Send({.title = title, .text = body, .smallIcon = "icon_small", .largeIcon = "icon_large", .fireTime = FireTimeIn(20s)}, channelId);
+    return Device().Send({.title = title,
+                          .text = body,
+                          .smallIcon = "icon_small",
+                          .largeIcon = "icon_large",
+                          .fireTime = FireTimeIn(20s)},
+                         channelId);
 }
 
 void GameNotificationsPlatform::CancelNotification(int id) {

@@ -4,7 +4,13 @@
 
 namespace zibbo {
 
-enum class LocalNotificationTriggerAction { NONE, IN_LOBBY, COLLECT_DAILY_REWARD, COLLECT_FREE_REWARD, MINIGAME_RECORD };
+enum class LocalNotificationTriggerAction {
+    NONE,
+    IN_LOBBY,
+    COLLECT_DAILY_REWARD,
+    COLLECT_FREE_REWARD,
+    MINIGAME_RECORD
+};
 
 /// One kind of reminder.
 class LocalNotificationDefinition : public Asset {

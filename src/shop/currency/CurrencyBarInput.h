@@ -14,7 +14,8 @@ struct CurrencyBarInput {
 
     static CurrencyBarInput Identity() { return {}; }
     std::string ToString() const {
-        return fmt::format("[CurrencyBarInput]: \n  Type: {}\n  Amount: {}\n  Increment: {}", EnumName(Type), Amount, Increment);
+        return fmt::format("[CurrencyBarInput]: \n  Type: {}\n  Amount: {}\n  Increment: {}", EnumName(Type), Amount,
+                           Increment);
     }
 };
 

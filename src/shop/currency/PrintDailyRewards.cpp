@@ -10,7 +10,8 @@ bool IsValidCurrency(CurrencyType type) {
     return BalanceCurrency::IsCached(type);
 }
 
-std::vector<CurrencyBarInput> Extract(const std::vector<DailyRewardsRewardsDTO>& rewards, std::vector<CurrencyBarInput> res) {
+std::vector<CurrencyBarInput> Extract(const std::vector<DailyRewardsRewardsDTO>& rewards,
+                                      std::vector<CurrencyBarInput> res) {
     for (const auto& [id, quantity] : rewards) {
         for (const CurrencyType type : {CurrencyType::MONSTER_COIN, CurrencyType::SCARE_GEM}) {
             if (quantity > 0 && (id == EnumName(type) || id == std::to_string(static_cast<int>(type)))) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Button.h"
-#include "shop/currency/UiCurrencyView.h"
 #include "shop/currency/CurrencyBarInput.h"
+#include "shop/currency/UiCurrencyView.h"
 
 namespace zibbo {
 

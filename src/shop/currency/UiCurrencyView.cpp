@@ -41,8 +41,8 @@ void UiCurrencyView::ClearBalances() {
 }
 
 Ref<UiCurrencyItemView> UiCurrencyView::GetCurrencyItemView(std::string_view id) const {
-    const auto found =
-        std::ranges::find_if(m_UiCurrencyItemViews, [id](const auto& item) { return EnumName(item->Currency()) == id; });
+    const auto found = std::ranges::find_if(m_UiCurrencyItemViews,
+                                            [id](const auto& item) { return EnumName(item->Currency()) == id; });
     return found == m_UiCurrencyItemViews.end() ? Ref<UiCurrencyItemView>() : *found;
 }
 

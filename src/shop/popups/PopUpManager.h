@@ -2,11 +2,11 @@
 
 #include "core/popups/ConfirmationPopUp.h"
 #include "core/signals/UiSignalsShop.h"
+#include "services/consent/UiPopUpUserAge.h"
 #include "shop/popups/AUiPopUpGrant.h"
 #include "shop/popups/AUiPopUpShopCard.h"
 #include "shop/popups/UiPopUpExitToScene.h"
 #include "shop/popups/UiPopUpReleaseMonster.h"
-#include "services/consent/UiPopUpUserAge.h"
 
 namespace zibbo {
 

@@ -6,6 +6,8 @@ namespace zibbo {
 
 COMPONENT(UiPopUpExitToScene)
 
-void UiPopUpExitToScene::Confirm() { SceneManager::Load(sceneName); }
+void UiPopUpExitToScene::Confirm() {
+    SceneManager::Load(sceneName);
+}
 
 }  // namespace zibbo

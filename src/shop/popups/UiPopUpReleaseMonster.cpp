@@ -6,6 +6,8 @@ namespace zibbo {
 
 COMPONENT(UiPopUpReleaseMonster)
 
-void UiPopUpReleaseMonster::Confirm() { UiSignals::OnConfirmReleaseMonster(); }
+void UiPopUpReleaseMonster::Confirm() {
+    UiSignals::OnConfirmReleaseMonster();
+}
 
 }  // namespace zibbo

@@ -25,6 +25,8 @@ void UiPopUpSecondChance::Confirm() {
     SignalsMinigame::OnChangeState(MinigameFlowState::AD);
 }
 
-void UiPopUpSecondChance::Cancel() const { SignalsMinigame::OnChangeState(MinigameFlowState::BEFOR_END_GAME); }
+void UiPopUpSecondChance::Cancel() const {
+    SignalsMinigame::OnChangeState(MinigameFlowState::BEFOR_END_GAME);
+}
 
 }  // namespace zibbo

@@ -7,11 +7,13 @@ std::string SocialData::ToString() const {
 }
 
 std::string SocialRewardsConfig::ToString() const {
-    return fmt::format("[SocialRewardsConfig] SocialData: {}\nRewards: {}\n", Json::Write(socialData), Json::Write(rewards));
+    return fmt::format("[SocialRewardsConfig] SocialData: {}\nRewards: {}\n", Json::Write(socialData),
+                       Json::Write(rewards));
 }
 
 std::string DailyRewardsConfig::ToString() const {
-    return fmt::format("[DailyRewardsConfig] TotalDays: {}\nSecondsPerDay: {}\nDailyRewardsRewardsListDTO: {}\n", totalDays, secondsPerDay, Json::Write(dailyRewards));
+    return fmt::format("[DailyRewardsConfig] TotalDays: {}\nSecondsPerDay: {}\nDailyRewardsRewardsListDTO: {}\n",
+                       totalDays, secondsPerDay, Json::Write(dailyRewards));
 }
 
 }  // namespace zibbo

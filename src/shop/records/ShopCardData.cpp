@@ -9,7 +9,8 @@ std::string ShopItemVerticalCardData::ToString() const {
     return fmt::format(
         "[ShopItemVerticalCardData] Result: \n  IsPurchased: {}\n  PrevAmount: {}\n  PurchaseId: {}\n  ImageBg: {}\n"
         "  Percent: {}\n  PurchaseData: {}\n  ImageBGSprite: {}\n  ImageSprite: {}",
-        IsPurchased, PrevAmount, PurchaseId, ImageBg, Percent, Json::Write(PurchaseData), keyOf(ImageBGSprite), keyOf(ImageSprite));
+        IsPurchased, PrevAmount, PurchaseId, ImageBg, Percent, Json::Write(PurchaseData), keyOf(ImageBGSprite),
+        keyOf(ImageSprite));
 }
 
 }  // namespace zibbo

@@ -4,11 +4,15 @@
 
 namespace zibbo {
 
-/// What a card hands to the popups and the purchase flows: a copy of its catalogue record, which shares the purchase and
-/// the sprites with it.
+/// What a card hands to the popups and the purchase flows: a copy of its catalogue record, which shares the purchase
+/// and the sprites with it.
 struct ShopCardData {
     explicit ShopCardData(const ShopItemData& item = {})
-        : IsPurchased(item.IsPurchased), ImageBg(item.imageBg), PurchaseData(item.PurchaseData), ImageBGSprite(item.ImageBGSprite), ImageSprite(item.ImageSprite) {}
+        : IsPurchased(item.IsPurchased),
+          ImageBg(item.imageBg),
+          PurchaseData(item.PurchaseData),
+          ImageBGSprite(item.ImageBGSprite),
+          ImageSprite(item.ImageSprite) {}
 
     bool IsPurchased;
     std::string ImageBg;
@@ -28,7 +32,11 @@ struct PricedCardData : ShopCardData {
 
 struct DescribedCardData : PricedCardData {
     explicit DescribedCardData(const ShopItemData& item = {})
-        : PricedCardData(item), Image(item.image), Title(item.title), Description(item.description), AlertText(item.alertText) {}
+        : PricedCardData(item),
+          Image(item.image),
+          Title(item.title),
+          Description(item.description),
+          AlertText(item.alertText) {}
 
     std::string Image;
     std::string Title;
@@ -37,13 +45,15 @@ struct DescribedCardData : PricedCardData {
 };
 
 struct ShopItemHorizontalCardData : DescribedCardData {
-    explicit ShopItemHorizontalCardData(const ShopItemData& item = {}) : DescribedCardData(item), ExclusivePieces(item.exclusivePieces) {}
+    explicit ShopItemHorizontalCardData(const ShopItemData& item = {})
+        : DescribedCardData(item), ExclusivePieces(item.exclusivePieces) {}
 
     std::vector<std::string> ExclusivePieces;
 };
 
 struct ShopItemHorizontalAdCardData : DescribedCardData {
-    explicit ShopItemHorizontalAdCardData(const ShopItemData& item = {}) : DescribedCardData(item), ExpiresOffer(item.expiresOffer) {}
+    explicit ShopItemHorizontalAdCardData(const ShopItemData& item = {})
+        : DescribedCardData(item), ExpiresOffer(item.expiresOffer) {}
 
     std::string ExpiresOffer;
 };
@@ -56,14 +66,21 @@ struct ShopItemVerticalCardData : PricedCardData {
 };
 
 struct ShopItemVerticalRealMoneyCardData : PricedCardData {
-    explicit ShopItemVerticalRealMoneyCardData(const ShopItemData& item = {}) : PricedCardData(item), Image(item.image) {}
+    explicit ShopItemVerticalRealMoneyCardData(const ShopItemData& item = {})
+        : PricedCardData(item), Image(item.image) {}
 
     std::string Image;
 };
 
 struct ShopItemVerticalAdCardData : ShopCardData {
     explicit ShopItemVerticalAdCardData(const ShopItemData& item = {})
-        : ShopCardData(item), ButtonText(item.buttonText), Image(item.image), ButtonIcon(item.buttonIcon), RewardCoin(item.rewardCoin), RewardGem(item.rewardGem), ImageButtonIconSprite(item.ImageButtonIconSprite) {}
+        : ShopCardData(item),
+          ButtonText(item.buttonText),
+          Image(item.image),
+          ButtonIcon(item.buttonIcon),
+          RewardCoin(item.rewardCoin),
+          RewardGem(item.rewardGem),
+          ImageButtonIconSprite(item.ImageButtonIconSprite) {}
 
     std::string ButtonText;
     std::string Image;

@@ -10,7 +10,13 @@ namespace zibbo {
 
 enum class ShopItemType { MONSTER_PACK, MONSTER_PIECE, CURRENCY, REMOVE_AD, FOLLOW };
 enum class PurchaseType { FREE, AD, MC, SG, MC_SG };
-enum class SocialRewards { NONE = -1, SOCIAL_REWARD_FACEBOOK, SOCIAL_REWARD_INSTAGRAM, SOCIAL_REWARD_TIKTOK, SOCIAL_REWARD_X };
+enum class SocialRewards {
+    NONE = -1,
+    SOCIAL_REWARD_FACEBOOK,
+    SOCIAL_REWARD_INSTAGRAM,
+    SOCIAL_REWARD_TIKTOK,
+    SOCIAL_REWARD_X
+};
 
 /// One card of the shop. Its texts are localisation keys, and its pictures keys of the icon catalogue.
 struct ShopItemData {
@@ -30,7 +36,8 @@ struct ShopItemData {
     int rewardGem = 0;
     int percent = 0;
     int prevAmount = 0;
-    FIELDS(type, title, description, alertText, image, imageBg, exclusivePieces, purchaseId, expiresOffer, buttonText, buttonIcon, rewardCoin, rewardGem, percent, prevAmount)
+    FIELDS(type, title, description, alertText, image, imageBg, exclusivePieces, purchaseId, expiresOffer, buttonText,
+           buttonIcon, rewardCoin, rewardGem, percent, prevAmount)
 
     /// These are filled by the shop, never by the document.
     Shared<zibbo::PurchaseData> PurchaseData;

@@ -15,7 +15,9 @@ using testing::IsEmpty;
 
 class AudioLoaderHandlerTest : public CoreTest {
 protected:
-    static Ref<Node> Loader(const std::string& group) { return Build("- {AudioLoaderHandler: {audioGroups: [" + group + "]}}"); }
+    static Ref<Node> Loader(const std::string& group) {
+        return Build("- {AudioLoaderHandler: {audioGroups: [" + group + "]}}");
+    }
 
     /// What is sounding shortly after the request.
     static std::vector<std::string> Play(const std::string& id) {
@@ -27,7 +29,8 @@ protected:
     /// Makes the group "tune", whose one sound is also the asset "tune-config".
     void WriteTune() const {
         WriteAsset("sound/tune.ogg", Files::Read(Paths::Assets() / "sound/music/title.ogg").value());
-        WriteAsset("data/tune.yaml", "{type: SOAudioClipGroup, audioItemsReference: [{name: Tune, configReference: tune-config}]}");
+        WriteAsset("data/tune.yaml",
+                   "{type: SOAudioClipGroup, audioItemsReference: [{name: Tune, configReference: tune-config}]}");
         WriteAsset("data/tune-config.yaml", "{type: SOAudioClipConfig, clip: tune}");
     }
 };
@@ -77,7 +80,8 @@ TEST_F(AudioLoaderHandlerTest, NeitherAnAbandonedNorAFailedLoadBlocksItsId) {
     FrameLoop::Run(0.1);
     EXPECT_EQ(Assets::Holds(Assets::Get<Asset>("tune-config")), 0);
 
-    WriteAsset("data/late.yaml", "{type: SOAudioClipGroup, audioItemsReference: [{name: Tune, configReference: missing}]}");
+    WriteAsset("data/late.yaml",
+               "{type: SOAudioClipGroup, audioItemsReference: [{name: Tune, configReference: missing}]}");
     Loader("late");
     FrameLoop::Run(0.1);
     EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(1));
@@ -89,7 +93,9 @@ TEST_F(AudioLoaderHandlerTest, NeitherAnAbandonedNorAFailedLoadBlocksItsId) {
 TEST_F(AudioLoaderHandlerTest, MusicIsCarriedOnlyThroughItsListedScenes) {
     WriteTune();
     for (const std::string scene : {"A", "B"}) {
-        WriteAsset("scenes/" + scene + ".yaml", "- {AudioLoaderHandler: {audioGroups: [tune], persistentThroughoutScenes: [A, B]}, ScSoundScene: {soundName: Tune}}");
+        WriteAsset("scenes/" + scene + ".yaml",
+                   "- {AudioLoaderHandler: {audioGroups: [tune], persistentThroughoutScenes: [A, B]}, ScSoundScene: "
+                   "{soundName: Tune}}");
     }
     WriteAsset("scenes/C.yaml", "- {name: Quiet}");
     for (const char* scene : {"A", "B", "A"}) {

@@ -11,7 +11,8 @@ protected:
 };
 
 TEST_F(PopUpTest, AConfirmButtonThatAlsoClosesActsOnceEachShowing) {
-    const Ref<Node> popup = Build("- {use: ui/confirm-popup, UiPopUpReleaseMonster: {btnClose: [btnConfirm], btnConfirm: btnConfirm}}");
+    const Ref<Node> popup =
+        Build("- {use: ui/confirm-popup, UiPopUpReleaseMonster: {btnClose: [btnConfirm], btnConfirm: btnConfirm}}");
     int released = 0;
     UiSignals::_OnConfirmReleaseMonster.Add(popup, [&] { ++released; });
     for (const int showing : {1, 2}) {
@@ -23,7 +24,8 @@ TEST_F(PopUpTest, AConfirmButtonThatAlsoClosesActsOnceEachShowing) {
 }
 
 TEST_F(PopUpTest, ADoubleTapAsksForOneSecondChance) {
-    const Ref<Node> popup = Build("- {use: ui/confirm-popup, UiPopUpSecondChance: {btnConfirm: btnConfirm, btnCancel: btnCancel}}");
+    const Ref<Node> popup =
+        Build("- {use: ui/confirm-popup, UiPopUpSecondChance: {btnConfirm: btnConfirm, btnCancel: btnCancel}}");
     std::vector<MinigameFlowState> states;
     SignalsMinigame::_OnChangeState.Add(popup, [&](MinigameFlowState state) { states.push_back(state); });
     Click("btnConfirm");

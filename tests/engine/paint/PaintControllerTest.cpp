@@ -11,7 +11,8 @@ namespace {
 constexpr Pixel WHITE{255, 255, 255, 255};
 constexpr Pixel RED{255, 0, 0, 255};
 
-/// Two white cards of 100 pixels, one to a screen unit: `left` from (120, 430) and the mirrored `right` from (320, 430).
+/// Two white cards of 100 pixels, one to a screen unit: `left` from (120, 430) and the mirrored `right` from (320,
+/// 430).
 class PaintControllerTest : public EngineTest {
 protected:
     void SetUp() override {

@@ -119,8 +119,8 @@ TEST_F(SpriteTest, ResolverFollowsItsLibraryAndKeepsTheSpriteWhenALabelIsMissing
     EXPECT_EQ(head->sprite->Size(), Vec2(280, 280));
     EXPECT_THAT(rig->Get<SpriteLibrary>()->GetAsset()->LabelNames("Head"), testing::ElementsAre("B", "A"));
 
-    rig->Get<SpriteLibrary>()->SetAsset(
-        FieldReader().Read<Shared<SpriteLibraryAsset>>(Value::ParseYaml("categories: {Head: {C: monsters/octo/head}}")));
+    rig->Get<SpriteLibrary>()->SetAsset(FieldReader().Read<Shared<SpriteLibraryAsset>>(
+        Value::ParseYaml("categories: {Head: {C: monsters/octo/head}}")));
     EXPECT_EQ(head->sprite->Key(), "monsters/octo/head");
 }
 

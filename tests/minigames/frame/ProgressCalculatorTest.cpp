@@ -7,7 +7,9 @@ namespace zibbo {
 namespace {
 
 /// Level L needs 2L experience and pays 10 + 2L coins; a point is one experience, and one coin.
-ProgressCalculator Calculator(float rate = 1) { return {{1000, 1, 1, 2, 10, 1}, {{"Game", rate}}}; }
+ProgressCalculator Calculator(float rate = 1) {
+    return {{1000, 1, 1, 2, 10, 1}, {{"Game", rate}}};
+}
 
 }  // namespace
 

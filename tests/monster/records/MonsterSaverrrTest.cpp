@@ -8,7 +8,9 @@ namespace zibbo {
 
 class MonsterSaverrrTest : public CoreTest {
 protected:
-    static void Save(const std::string& name) { MonsterSaverrr::SetToSave({.name = name, .level = 1, .voice = "2"}).Save(); }
+    static void Save(const std::string& name) {
+        MonsterSaverrr::SetToSave({.name = name, .level = 1, .voice = "2"}).Save();
+    }
     static std::vector<DataMonster> Stored() { return MonsterSaverrr::LoadMonsterDataJSON().dataMonster; }
     static std::filesystem::path File() { return GameManager::getSavePath() / MonsterSaverrr::MONSTERS_DATA; }
 };

@@ -15,7 +15,9 @@ public:
         co_await NextUpdate();
         co_return AppleCredential{true, USER, Server::NewToken()};
     }
-    Task<AppleCredential> LoginWithAppleId(bool /*includeFullName*/, bool /*includeEmail*/) override { return QuickLogin(); }
+    Task<AppleCredential> LoginWithAppleId(bool /*includeFullName*/, bool /*includeEmail*/) override {
+        return QuickLogin();
+    }
     void Update() override { std::exchange(updated, {}).SetResult(); }
 
 private:

@@ -9,7 +9,8 @@ constexpr const char* CONSENT_KEY = "consent";
 
 class CartoonBreak : public Advert, public std::enable_shared_from_this<CartoonBreak> {
 public:
-    CartoonBreak(const Server& shared, AdFormat kind, ResponseInfo info) : server(shared), format(kind), response(std::move(info)) {}
+    CartoonBreak(const Server& shared, AdFormat kind, ResponseInfo info)
+        : server(shared), format(kind), response(std::move(info)) {}
 
     bool CanShow() const override { return !used; }
     void Show() override { Play(); }
@@ -68,14 +69,16 @@ Task<std::string> LocalAdverts::Initialize() {
 
 Task<Shared<Advert>> LocalAdverts::Load(AdFormat format, std::string unitId) {
     co_await server.Reach(Outage::adverts);
-    co_return std::make_shared<CartoonBreak>(server, format, ResponseInfo{fmt::format("cartoon-{}", ++loads), {{"Cartoon break", unitId}}});
+    co_return std::make_shared<CartoonBreak>(
+        server, format, ResponseInfo{fmt::format("cartoon-{}", ++loads), {{"Cartoon break", unitId}}});
 }
 
 Task<> LocalAdverts::OpenInspector() {
     co_await server.Reach(Outage::adverts);
-    const std::string state = fmt::format("rating: {}\nchild-directed: {}\nunder age: {}\ntest devices: {}\nloads: {}",
-                                          engine::EnumName(configuration.maxAdContentRating), configuration.childDirected,
-                                          configuration.underAgeOfConsent, configuration.testDeviceIds.size(), loads);
+    const std::string state =
+        fmt::format("rating: {}\nchild-directed: {}\nunder age: {}\ntest devices: {}\nloads: {}",
+                    engine::EnumName(configuration.maxAdContentRating), configuration.childDirected,
+                    configuration.underAgeOfConsent, configuration.testDeviceIds.size(), loads);
     co_await Card::Open("backend/inspector", state)->Answer();
 }
 

@@ -16,7 +16,8 @@ bool ShowOnDesktop(const DeviceNotification& notification) {
     // A monster's name is part of the text, and the desktop reads markup.
     const std::unique_ptr<char, decltype(&g_free)> text(g_markup_escape_text(notification.text.c_str(), -1), &g_free);
     const char* title = notification.title.empty() ? GAME_NAME : notification.title.c_str();
-    const std::unique_ptr<NotifyNotification, decltype(&g_object_unref)> bubble(notify_notification_new(title, text.get(), "zibbo"), &g_object_unref);
+    const std::unique_ptr<NotifyNotification, decltype(&g_object_unref)> bubble(
+        notify_notification_new(title, text.get(), "zibbo"), &g_object_unref);
     return notify_notification_show(bubble.get(), nullptr);
 }
 
@@ -33,7 +34,9 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& /*channel*/)
 Task<> LocalNotifications::WatchTheClock() {
     while (true) {
         co_await engine::Delay(std::chrono::seconds(1));
-        for (const Value& row : server.database.Query("SELECT id, json FROM notifications WHERE due <= ? AND NOT delivered", {engine::Calendar::NowMilliseconds()})) {
+        for (const Value& row :
+             server.database.Query("SELECT id, json FROM notifications WHERE due <= ? AND NOT delivered",
+                                   {engine::Calendar::NowMilliseconds()})) {
             server.database.Execute("UPDATE notifications SET delivered = 1 WHERE id = ?", {row["id"]});
             auto notification = engine::Json::Read<DeviceNotification>(row["json"].AsString());
             notification.identifier = row["id"].AsInt();
@@ -51,7 +54,9 @@ Task<bool> LocalNotifications::RequestPermission() {
 }
 
 int LocalNotifications::Send(const DeviceNotification& notification, const std::string& /*channelId*/) {
-    const std::vector<Value> added = server.database.Query("INSERT INTO notifications (due, json) VALUES (?, ?) RETURNING id", {notification.fireTime, engine::Json::Write(notification)});
+    const std::vector<Value> added =
+        server.database.Query("INSERT INTO notifications (due, json) VALUES (?, ?) RETURNING id",
+                              {notification.fireTime, engine::Json::Write(notification)});
     return added.front()["id"].AsInt();
 }
 

@@ -91,8 +91,10 @@ Task<> LocalStore::Sell(std::string productId) {
             co_return;
         }
         try {
-            const Value data = Value::Map({{"productId", productId}, {"purchaseTime", engine::Calendar::NowMilliseconds()}});
-            server.database.Execute("INSERT INTO orders (product, data, signature) VALUES (?, ?, ?)", {productId, data.ToJson(), Server::NewToken()});
+            const Value data =
+                Value::Map({{"productId", productId}, {"purchaseTime", engine::Calendar::NowMilliseconds()}});
+            server.database.Execute("INSERT INTO orders (product, data, signature) VALUES (?, ?, ?)",
+                                    {productId, data.ToJson(), Server::NewToken()});
         } catch (const engine::DatabaseError&) {
             Fail(*product, PurchaseFailureReason::PurchasingUnavailable);
             throw;
@@ -108,14 +110,16 @@ void LocalStore::Fail(const Product& product, PurchaseFailureReason reason) cons
 }
 
 std::vector<Value> LocalStore::OpenOrders(const Product& product) const {
-    return server.database.Query("SELECT id, data, signature FROM orders WHERE product = ? AND NOT confirmed", {product.definition.id});
+    return server.database.Query("SELECT id, data, signature FROM orders WHERE product = ? AND NOT confirmed",
+                                 {product.definition.id});
 }
 
 void LocalStore::Deliver(Product product) {
     for (const Value& order : OpenOrders(product)) {
         const Value payload = Value::Map({{"json", order["data"]}, {"signature", order["signature"]}});
         product.transactionId = std::to_string(order["id"].AsInt64());
-        product.receipt = Value::Map({{"transactionId", product.transactionId}, {"payload", payload.ToJson()}}).ToJson();
+        product.receipt =
+            Value::Map({{"transactionId", product.transactionId}, {"payload", payload.ToJson()}}).ToJson();
         if (listener && listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
             ConfirmPendingPurchase(product);
         }

@@ -32,13 +32,15 @@ void LocalAnalytics::Record(const TransactionEvent& event) {
 int LocalAnalytics::ConvertCurrencyToMinorUnits(const std::string& isoCurrencyCode, double price) const {
     constexpr std::array WITHOUT_CENTS{"CLP", "ISK", "JPY", "KRW", "VND"};
     constexpr double CENTS = 100;
-    return static_cast<int>(std::lround(std::ranges::count(WITHOUT_CENTS, isoCurrencyCode) > 0 ? price : price * CENTS));
+    return static_cast<int>(
+        std::lround(std::ranges::count(WITHOUT_CENTS, isoCurrencyCode) > 0 ? price : price * CENTS));
 }
 
 Value LocalAnalytics::Events() const {
     Value events = Value::List();
     for (const Value& row : server.database.Query("SELECT at, name, json FROM events ORDER BY id")) {
-        events.Push(Value::Map({{"name", row["name"]}, {"at", row["at"]}, {"parameters", Value::ParseJson(row["json"].AsString())}}));
+        events.Push(Value::Map(
+            {{"name", row["name"]}, {"at", row["at"]}, {"parameters", Value::ParseJson(row["json"].AsString())}}));
     }
     return events;
 }

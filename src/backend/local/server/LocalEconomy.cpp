@@ -88,16 +88,20 @@ Task<RedeemResult> LocalEconomy::RedeemOpaquePurchase(Redemption redemption) {
     }
 }
 
-RedeemResult LocalEconomy::Redeem(const std::string& purchaseId, const std::string& data, const std::string& signature) {
-    const auto purchase = engine::FieldReader().Read<RealMoneyPurchaseDefinition>(Purchase("realMoneyPurchases", purchaseId));
+RedeemResult LocalEconomy::Redeem(const std::string& purchaseId, const std::string& data,
+                                  const std::string& signature) {
+    const auto purchase =
+        engine::FieldReader().Read<RealMoneyPurchaseDefinition>(Purchase("realMoneyPurchases", purchaseId));
     RedeemResult result;
     server.database.Transaction([&] {
-        const std::vector<Value> orders = server.database.Query(
-            "SELECT id FROM orders WHERE product = ? AND data = ? AND signature = ?", {purchase.storeIdentifier, data, signature});
+        const std::vector<Value> orders =
+            server.database.Query("SELECT id FROM orders WHERE product = ? AND data = ? AND signature = ?",
+                                  {purchase.storeIdentifier, data, signature});
         if (orders.empty()) {
             throw ServiceError(ServiceError::INVALID_RECEIPT, "The store did not issue this receipt for " + purchaseId);
         }
-        if (server.database.Execute("UPDATE orders SET redeemed = 1 WHERE id = ? AND NOT redeemed", {orders.front()["id"]}) == 0) {
+        if (server.database.Execute("UPDATE orders SET redeemed = 1 WHERE id = ? AND NOT redeemed",
+                                    {orders.front()["id"]}) == 0) {
             return;
         }
         for (const Amount& reward : purchase.rewards) {
@@ -148,13 +152,15 @@ bool LocalEconomy::IsCurrency(const std::string& id) const {
 }
 
 std::int64_t LocalEconomy::BalanceOf(const std::string& currencyId) const {
-    const std::vector<Value> rows = server.database.Query("SELECT amount FROM balances WHERE currency = ?", {currencyId});
+    const std::vector<Value> rows =
+        server.database.Query("SELECT amount FROM balances WHERE currency = ?", {currencyId});
     return rows.empty() ? 0 : rows.front()["amount"].AsInt64();
 }
 
 void LocalEconomy::Book(const std::string& currencyId, int change, const std::string& reason) {
     server.database.Transaction([&] {
-        server.database.Execute("INSERT OR REPLACE INTO balances VALUES (?, ?)", {currencyId, BalanceOf(currencyId) + change});
+        server.database.Execute("INSERT OR REPLACE INTO balances VALUES (?, ?)",
+                                {currencyId, BalanceOf(currencyId) + change});
         server.database.Execute("INSERT INTO ledger (at, currency, change, reason) VALUES (?, ?, ?, ?)",
                                 {engine::Calendar::NowMilliseconds(), currencyId, change, reason});
     });

@@ -21,7 +21,9 @@ bool LocalServerFunctions::Status::IsDue() const {
 }
 
 void LocalServerFunctions::Status::CountDown() {
-    const auto secondsTill = [](std::int64_t time) { return std::max<std::int64_t>(0, time - NowMilliseconds()) / SECOND; };
+    const auto secondsTill = [](std::int64_t time) {
+        return std::max<std::int64_t>(0, time - NowMilliseconds()) / SECOND;
+    };
     secondsTillClaimable = secondsTill(timeStampNextDay);
     secondsTillEndClaimable = secondsTill(timeStampNextDayEnd);
 }
@@ -107,7 +109,8 @@ LocalServerFunctions::Status LocalServerFunctions::Recall(const std::string& key
     return status;
 }
 
-LocalServerFunctions::Status LocalServerFunctions::Claim(const std::string& key, const Value& rewards, int nextId, std::int64_t windowEnd) {
+LocalServerFunctions::Status LocalServerFunctions::Claim(const std::string& key, const Value& rewards, int nextId,
+                                                         std::int64_t windowEnd) {
     Status status;
     status.rewardId = nextId;
     status.timeStamp = NowMilliseconds();

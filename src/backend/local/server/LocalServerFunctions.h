@@ -29,7 +29,8 @@ private:
         std::int64_t secondsTillClaimable = 0;
         std::int64_t secondsTillEndClaimable = 0;
         std::vector<Reward> rewards;
-        FIELDS(rewardId, timeStamp, timeStampNextDay, timeStampNextDayEnd, secondsTillClaimable, secondsTillEndClaimable, rewards)
+        FIELDS(rewardId, timeStamp, timeStampNextDay, timeStampNextDayEnd, secondsTillClaimable,
+               secondsTillEndClaimable, rewards)
 
         bool IsDue() const;
         void CountDown();

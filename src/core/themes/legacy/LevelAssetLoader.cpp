@@ -7,7 +7,9 @@ namespace zibbo {
 
 ASSET(LevelAssetLoader)
 
-void LevelAssetLoader::LoadPoolPlatforms(LevelAssetHooks hooks, int number) { LoadWithPool(Theme().Platforms(), std::move(hooks), number); }
+void LevelAssetLoader::LoadPoolPlatforms(LevelAssetHooks hooks, int number) {
+    LoadWithPool(Theme().Platforms(), std::move(hooks), number);
+}
 
 void LevelAssetLoader::ReplaceTiles(const Node& platform) const {
     const Ref<Node> child = platform.Find("Platform");
