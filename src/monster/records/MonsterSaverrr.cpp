@@ -3,6 +3,7 @@
 #include "core/D.h"
 #include "core/GameManager.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "monster/records/MonsterFolder.h"
 
 namespace zibbo {
@@ -24,6 +25,36 @@ void StoreCount(const DataMonsters& monsters) {
     throw std::out_of_range(fmt::format("There is no monster named '{}'", name));
 }
 
+void RequireFreeName(DataMonsters& monsters, const std::string& name) {
+    if (!MonsterFolder::IsValidName(name) || FindByName(monsters, name)) {
+        throw std::invalid_argument("That monster name is taken, or cannot be a folder name");
+    }
+}
+
+/// During an edit this holds a copy of the monsters file, and the old monster's folder. The edit counts from the moment
+/// that the copy is removed.
+std::filesystem::path BeforeEdit() {
+    return Paths::Data() / "before-edit";
+}
+
+/// Can itself be cut short and run again.
+void UndoUnfinishedEdit() {
+    const std::filesystem::path records = BeforeEdit() / MonsterSaverrr::MONSTERS_DATA;
+    if (!std::filesystem::exists(records)) {
+        return;
+    }
+    const std::vector<std::filesystem::path> kept(std::filesystem::directory_iterator(BeforeEdit()), {});
+    for (const std::filesystem::path& folder : kept) {
+        const std::string name = folder.filename().string();
+        if (MonsterFolder::IsValidName(name) &&
+            std::filesystem::is_directory(std::filesystem::symlink_status(folder))) {
+            MonsterFolder::Remove(name);
+            Files::Rename(folder, MonsterFolder::PathOf(name));
+        }
+    }
+    Files::Rename(records, GameManager::getSavePath() / MonsterSaverrr::MONSTERS_DATA);
+}
+
 }  // namespace
 
 MonsterSaverrr& MonsterSaverrr::SetToSave(DataMonster monster) {
@@ -35,9 +66,7 @@ bool MonsterSaverrr::Save() {
     D::Print("y## START - Save");
     const DataMonster& current = GetCurrent();
     DataMonsters monsters = ReadAndRemember();
-    if (!MonsterFolder::IsValidName(current.name) || FindByName(monsters, current.name)) {
-        throw std::invalid_argument("That monster name is taken, or cannot be a folder name");
-    }
+    RequireFreeName(monsters, current.name);
     monsters.dataMonster.push_back(current);
     return SaveMonsterDataJSON(monsters);
 }
@@ -71,6 +100,35 @@ void MonsterSaverrr::Delete(const std::string& name, const std::function<void()>
     if (onEnd) {
         onEnd();
     }
+}
+
+void MonsterSaverrr::Replace(const std::string& oldName, const DataMonster& monster,
+                             const std::function<void()>& writePictures) {
+    DataMonsters monsters = ReadAndRemember();
+    auto& records = monsters.dataMonster;
+    const auto old = std::ranges::find(records, oldName, &DataMonster::name);
+    const bool hasOld = old != records.end();
+    if (hasOld) {
+        records.erase(old);
+    }
+    RequireFreeName(monsters, monster.name);
+    records.push_back(monster);
+
+    Files::Remove(BeforeEdit());
+    if (hasOld) {
+        Files::Write(BeforeEdit() / MONSTERS_DATA, Files::Read(MonstersFile().File()).value());
+        if (MonsterFolder::Exists(oldName)) {
+            Files::Rename(MonsterFolder::PathOf(oldName), BeforeEdit() / oldName);
+        }
+    }
+    writePictures();
+    SaveMonsterDataJSON(monsters);
+    Files::Remove(BeforeEdit() / MONSTERS_DATA);
+    Instance->currentMonstertData = monster;
+    Instance->Remember(monsters);
+
+    std::error_code leftForTheNextEdit;
+    std::filesystem::remove_all(BeforeEdit(), leftForTheNextEdit);
 }
 
 bool MonsterSaverrr::ExistName(const std::string& name) {
@@ -108,6 +166,7 @@ bool MonsterSaverrr::SaveMonsterDataJSON(const DataMonsters& monsters) {
 }
 
 DataMonsters MonsterSaverrr::LoadMonsterDataJSON() {
+    UndoUnfinishedEdit();
     const SaveEncriptJSON file = MonstersFile();
     std::optional<DataMonsters> monsters;
     try {

@@ -21,6 +21,12 @@ public:
     /// Removes the record and its folder. `onEnd` is called also when there is no such monster.
     static void Delete(const std::string& name, const std::function<void()>& onEnd = {});
 
+    /// Puts an edited monster, under the same name or another, in place of the old one and at the end of the list.
+    /// `writePictures` fills its folder, and must not read the monsters file. Whatever fails, and whenever the process
+    /// dies, the next read finds the old monster or the new one, whole.
+    static void Replace(const std::string& oldName, const DataMonster& monster,
+                        const std::function<void()>& writePictures);
+
     static bool ExistName(const std::string& name);
     /// These two throw `std::out_of_range` for an unknown name.
     static MonsterInfo GetMonsterInfoByName(const std::string& name, bool forceLoad = false);
