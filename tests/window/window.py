@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""The real program, in a real window, with a real mouse. Run under xvfb-run with the build folder as its argument."""
+import contextlib
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1))
+PATIENCE = 120
+
+
+def output(*command, **options):
+    return subprocess.run([str(word) for word in command], capture_output=True, check=True, **options).stdout
+
+
+class Game:
+    def __init__(self, process):
+        self.process = process
+        self.window = int(output("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zibbo$", timeout=PATIENCE))
+
+    def click(self, x, y):
+        output("xdotool", "mousemove", "--window", self.window, x, y, "click", 1)
+
+    def picture(self, area):
+        dump = output("xwd", "-silent", "-id", self.window)
+        return output("convert", "xwd:-", "-crop", area, "-depth", 8, "rgb:-", input=dump)
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def command(self, data=None):
+        return [BUILD / "zibbo", "--scene", "SceneEngineFixture", "--data-dir", data or self.data]
+
+    @contextlib.contextmanager
+    def running(self):
+        # From another folder, and with no sound card.
+        process = subprocess.Popen(self.command(), cwd="/", env=os.environ | {"SDL_AUDIODRIVER": "none"})
+        try:
+            yield Game(process)
+            process.terminate()
+            self.assertEqual(process.wait(PATIENCE), 0)
+        finally:
+            process.kill()
+
+    def until(self, what, holds):
+        end = time.monotonic() + PATIENCE
+        while not holds():
+            self.assertLess(time.monotonic(), end, what)
+            time.sleep(0.1)
+
+    def refuses(self, command, environment=None):
+        result = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stderr, r"(?m)^zibbo: .+")
+
+    def test_a_click_changes_the_language(self):
+        with self.running() as game:
+            self.until("the list is drawn", lambda: game.picture("1x1+40+800") == bytes.fromhex("fff4dc"))
+            english = game.picture("240x40+150+38")
+            game.click(270, 688)
+            self.until("the greeting changes", lambda: game.picture("240x40+150+38") != english)
+
+    def test_damaged_settings_are_set_aside_and_one_game_holds_a_folder(self):
+        (self.data / "settings.db").write_text("rubbish" * 100)
+        with self.running():
+            self.until("it is set aside", lambda: (self.data / "damaged/1/settings.db").exists())
+            self.refuses(self.command())
+
+    def test_what_cannot_work_ends_with_a_message(self):
+        self.refuses(self.command(), {"PATH": os.environ["PATH"]})
+        (self.data / "file").touch()
+        self.refuses(self.command(self.data / "file" / "folder"))
+
+
+unittest.main()
