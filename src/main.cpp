@@ -1,15 +1,16 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "backend/local/LocalBackend.h"
 #include "core/FirstScene.h"
 #include "core/Game.h"
 #include "engine/app/Application.h"
 #include "engine/app/WindowLoop.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Paths.h"
+#include "services/Launch.h"
 
 namespace zibbo {
 namespace {
@@ -26,7 +27,8 @@ void Play(const Options& options) {
     window.SetIcon(Assets::Get<Sprite>("ui/app-icon")->GetTexture()->Pixels());
     Audio::Open();
     Random::Seed(std::random_device()());
-    const RunningGame game(options.scene);
+    const backend::LocalBackend services(options.dataDir, Paths::Assets() / "backend");
+    const Launch game(options.scene);
     RunWindowLoop(window);
 }
 

@@ -3,6 +3,6 @@
 namespace zibbo {
 
 /// The scene that the game opens with.
-constexpr const char* FIRST_SCENE = "SceneEngineFixture";
+constexpr const char* FIRST_SCENE = "SceneLanguageSelect";
 
 }  // namespace zibbo

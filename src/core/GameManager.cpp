@@ -7,6 +7,8 @@
 #include "engine/storage/Settings.h"
 #include "minigames/frame/LevelController.h"
 #include "monster/records/MonsterProgresConfig.h"
+#include "services/notifications/GameNotificationsManager.h"
+#include "services/notifications/PushNotificationsManager.h"
 
 namespace zibbo {
 
@@ -226,6 +228,11 @@ std::string GameManager::GetTranslatedMiniGameName() {
 }
 void GameManager::SetTranslatedMiniGameName(const std::string& name) {
     Instance->translatedMiniGameName = name;
+}
+
+void GameManager::InitNotifications() {
+    PushNotificationsManager::InicialiceNotifications();
+    GameNotificationsManager::InicialiceNotifications();
 }
 
 float GameManager::CorectPointByLevel(const std::string& sceneLevelName, int points) {

@@ -76,6 +76,8 @@ public:
     static std::string GetTranslatedMiniGameName();
     static void SetTranslatedMiniGameName(const std::string& name);
 
+    static void InitNotifications();
+
     static float CorectPointByLevel(const std::string& sceneLevelName, int points);
     static float GetMaxPointToNextLevel(int level);
 

@@ -6,13 +6,16 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Ui.h"
+#include "services/consent/VantorConsentInformationUserAge.h"
 
 namespace zibbo::playtest {
 namespace {
 
 constexpr float DEFAULT_PATIENCE = 30;
+constexpr int RETURNING_AGE = 6;
 
 void Require(bool holds, const std::string& problem) {
     if (!holds) {
@@ -124,7 +127,7 @@ void Act(const Command& command) {
 
 }  // namespace
 
-Session::Session(Options given) : options(std::move(given)), data(options.dataDir) {
+Session::Session(Options given) : options(std::move(given)), data(options.dataDir), server(options.dataDir, options.backendDir.empty() ? Paths::Assets() / "backend" : options.backendDir) {
     Application::unattended = true;
     Random::Seed(options.seed);
     Calendar::Set(options.now);
@@ -157,6 +160,9 @@ std::optional<Value> Session::Prepare(const Command& command) {
     if (name == "errors") {
         return Value::Map({{"errors", ToValue(Log::TakeErrors())}});
     }
+    if (name == "server") {
+        return server.Inspect();
+    }
     if (name == "set") {
         const Value number = Value::Scalar(command.Rest(2));
         Settings::Set(command.Word(1), number.IsInteger() ? number : Value(command.Rest(2)));
@@ -166,10 +172,35 @@ std::optional<Value> Session::Prepare(const Command& command) {
     } else if (name == "scene") {
         Require(!game, "the game has booted already");
         options.scene = command.Word(1);
-    } else {
+    } else if (name == "fail") {
+        server.SetFailing(command.Word(1), command.Choice(2, "on", "off"));
+    } else if (name == "grant") {
+        server.Grant(command.Word(1), Value::Scalar(command.Word(2)).AsInt());
+    } else if (name == "answered") {
+        Settings::SetInt(VantorConsentInformationUserAge::USER_AGE, RETURNING_AGE);
+        server.GiveConsent();
+    } else if (name != "expect" || !ExpectOfServer(command)) {
         return std::nullopt;
     }
     return Value::Map();
+}
+
+bool Session::ExpectOfServer(const Command& command) const {
+    const std::string& kind = command.Word(1);
+    const Value view = server.Inspect();
+    if (kind == "balance") {
+        const std::string& currency = command.Word(2);
+        const std::string cached = std::to_string(Settings::GetInt(currency));
+        ExpectEqual(view["balances"][currency], command.Word(3) == "cached" ? cached : command.Word(3));
+    } else if (kind == "owned") {
+        Require(std::ranges::count(view["inventory"].Items(), Value(command.Word(2))) > 0, "not so: " + command.Rest(1));
+    } else if (kind == "events") {
+        const auto named = [&](const Value& event) { return event["name"].AsString() == command.Word(2); };
+        ExpectEqual(static_cast<int>(std::ranges::count_if(view["events"].Items(), named)), command.Word(3));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void Session::Shoot(const std::filesystem::path& file) {

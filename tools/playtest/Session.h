@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Command.h"
+#include "backend/local/LocalBackend.h"
 #include "core/FirstScene.h"
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/storage/DataFolder.h"
+#include "services/Launch.h"
 
 namespace zibbo::playtest {
 
@@ -30,12 +32,15 @@ public:
 private:
     /// The commands that need no running game.
     std::optional<Value> Prepare(const Command& command);
+    /// `expect balance`, `owned` and `events`. False for any other command.
+    bool ExpectOfServer(const Command& command) const;
     void Shoot(const std::filesystem::path& file);
 
     Options options;
     DataFolder data;
+    backend::LocalBackend server;
     std::optional<Window> window;
-    std::optional<RunningGame> game;
+    std::optional<Launch> game;
 };
 
 }  // namespace zibbo::playtest

@@ -63,6 +63,8 @@ void LocalBackend::Grant(const std::string& currencyId, int amount) {
     local->economy.Credit(currencyId, amount, "grant");
 }
 
+void LocalBackend::GiveConsent() { local->consent.Give(); }
+
 Value LocalBackend::Inspect() const {
     Value balances = Value::Map();
     for (const Balance& balance : local->economy.Balances()) {

@@ -16,6 +16,8 @@ public:
     /// `service` is the name of an Outage; any other throws.
     void SetFailing(std::string_view service, bool failing);
     void Grant(const std::string& currencyId, int amount);
+    /// As if the consent form had been accepted.
+    void GiveConsent();
     /// The server's view of the player: "balances", "inventory", "cloud" and "events".
     Value Inspect() const;
 

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/signals/UiSignalsLoadingScreen.h"
 #include "engine/ui/Canvas.h"
+#include "services/VantorServiceInicilicer.h"
 
 namespace zibbo {
 
@@ -24,10 +25,12 @@ void EventBackgroundLoader::OnDestroy() {
 }
 
 Task<> EventBackgroundLoader::Begin() {
+    if (!ignoreWaitVantorServiceInicilicer) {
+        co_await VantorServiceInicilicer::WaitForInicialization();
+    }
     if (IsAlive()) {
         Init(GameManager::GetSeason());
     }
-    co_return;
 }
 
 void EventBackgroundLoader::Init(EventBackgroundType season) {

@@ -58,9 +58,11 @@ Task<> LocalConsent::LoadAndShowFormIfRequired() {
     co_await server.Reach(Outage::consent);
     if (CurrentStatus() == Status::Required) {
         co_await Card::Open("backend/consent")->Answer();
-        server.SetFact(CONSENT_KEY, true);
+        Give();
     }
 }
+
+void LocalConsent::Give() { server.SetFact(CONSENT_KEY, true); }
 
 Task<std::string> LocalAdverts::Initialize() {
     co_await engine::NextFrame();

@@ -13,6 +13,7 @@ public:
     Task<> Update(bool underAgeOfConsent) override;
     Task<> LoadAndShowFormIfRequired() override;
     bool CanRequestAds() const override { return CurrentStatus() == Status::Obtained; }
+    void Give();
 
 private:
     Server& server;
