@@ -127,7 +127,10 @@ void Act(const Command& command) {
 
 }  // namespace
 
-Session::Session(Options given) : options(std::move(given)), data(options.dataDir), server(options.dataDir, options.backendDir.empty() ? Paths::Assets() / "backend" : options.backendDir) {
+Session::Session(Options given)
+    : options(std::move(given)),
+      data(options.dataDir),
+      server(options.dataDir, options.backendDir.empty() ? Paths::Assets() / "backend" : options.backendDir) {
     Application::unattended = true;
     Random::Seed(options.seed);
     Calendar::Set(options.now);
@@ -193,7 +196,8 @@ bool Session::ExpectOfServer(const Command& command) const {
         const std::string cached = std::to_string(Settings::GetInt(currency));
         ExpectEqual(view["balances"][currency], command.Word(3) == "cached" ? cached : command.Word(3));
     } else if (kind == "owned") {
-        Require(std::ranges::count(view["inventory"].Items(), Value(command.Word(2))) > 0, "not so: " + command.Rest(1));
+        Require(std::ranges::count(view["inventory"].Items(), Value(command.Word(2))) > 0,
+                "not so: " + command.Rest(1));
     } else if (kind == "events") {
         const auto named = [&](const Value& event) { return event["name"].AsString() == command.Word(2); };
         ExpectEqual(static_cast<int>(std::ranges::count_if(view["events"].Items(), named)), command.Word(3));

@@ -63,7 +63,9 @@ void LocalBackend::Grant(const std::string& currencyId, int amount) {
     local->economy.Credit(currencyId, amount, "grant");
 }
 
-void LocalBackend::GiveConsent() { local->consent.Give(); }
+void LocalBackend::GiveConsent() {
+    local->consent.Give();
+}
 
 Value LocalBackend::Inspect() const {
     Value balances = Value::Map();

@@ -62,7 +62,9 @@ Task<> LocalConsent::LoadAndShowFormIfRequired() {
     }
 }
 
-void LocalConsent::Give() { server.SetFact(CONSENT_KEY, true); }
+void LocalConsent::Give() {
+    server.SetFact(CONSENT_KEY, true);
+}
 
 Task<std::string> LocalAdverts::Initialize() {
     co_await engine::NextFrame();
