@@ -60,6 +60,7 @@ class WindowTest(unittest.TestCase):
         self.assertRegex(result.stderr, r"(?m)^zibbo: .+")
 
     def test_a_click_changes_the_language(self):
+        output(BUILD / "zibbo-playtest", "--data-dir", self.data, input=b"answered\n")
         with self.running() as game:
             self.until("the list is drawn", lambda: game.picture("1x1+40+800") == bytes.fromhex("fff4dc"))
             english = game.picture("240x40+150+38")
