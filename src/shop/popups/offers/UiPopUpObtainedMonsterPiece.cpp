@@ -1,0 +1,7 @@
+#include "shop/popups/offers/UiPopUpObtainedMonsterPiece.h"
+
+namespace zibbo {
+
+COMPONENT(UiPopUpObtainedMonsterPiece)
+
+}  // namespace zibbo

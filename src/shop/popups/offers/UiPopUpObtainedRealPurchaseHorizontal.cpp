@@ -1,0 +1,7 @@
+#include "shop/popups/offers/UiPopUpObtainedRealPurchaseHorizontal.h"
+
+namespace zibbo {
+
+COMPONENT(UiPopUpObtainedRealPurchaseHorizontal)
+
+}  // namespace zibbo
