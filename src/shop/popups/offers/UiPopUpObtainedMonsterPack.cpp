@@ -1,0 +1,7 @@
+#include "shop/popups/offers/UiPopUpObtainedMonsterPack.h"
+
+namespace zibbo {
+
+COMPONENT(UiPopUpObtainedMonsterPack)
+
+}  // namespace zibbo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shop/popups/offers/AUiPopUpMonsterPack.h"
+
+namespace zibbo {
+
+/// Hands over a pack of pieces.
+class UiPopUpObtainedMonsterPack : public AUiPopUpMonsterPack {
+public:
+    void Init(Shared<ShopItemHorizontalCardData> data) override { ShowPack(*data, {}, 0); }
+};
+
+}  // namespace zibbo
