@@ -11,6 +11,7 @@
 namespace zibbo {
 
 COMPONENT(UiPopUpDailyRewards)
+ACTION(UiPopUpBase, Enable)
 
 void UiPopUpDailyRewards::OnEnable() {
     SetLoading(claiming);

@@ -6,6 +6,7 @@
 namespace zibbo {
 
 COMPONENT(UiShop)
+ACTION(UiShop, Enable)
 
 void UiShop::Enable() {
     node->SetActive(true);
