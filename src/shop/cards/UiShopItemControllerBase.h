@@ -11,11 +11,21 @@ class UiShopItemControllerBase : public Component {
 public:
     virtual void Init(const ShopItemData& item) = 0;
 
-    static auto GetShopItemHorizontalCardData(const ShopItemData& item) { return std::make_shared<ShopItemHorizontalCardData>(item); }
-    static auto GetShopItemVerticalCardData(const ShopItemData& item) { return std::make_shared<ShopItemVerticalCardData>(item); }
-    static auto GetShopItemVerticalRealMoneyCardData(const ShopItemData& item) { return std::make_shared<ShopItemVerticalRealMoneyCardData>(item); }
-    static auto GetShopItemHorizontalAdCardData(const ShopItemData& item) { return std::make_shared<ShopItemHorizontalAdCardData>(item); }
-    static auto GetShopItemVerticalAdCardData(const ShopItemData& item) { return std::make_shared<ShopItemVerticalAdCardData>(item); }
+    static auto GetShopItemHorizontalCardData(const ShopItemData& item) {
+        return std::make_shared<ShopItemHorizontalCardData>(item);
+    }
+    static auto GetShopItemVerticalCardData(const ShopItemData& item) {
+        return std::make_shared<ShopItemVerticalCardData>(item);
+    }
+    static auto GetShopItemVerticalRealMoneyCardData(const ShopItemData& item) {
+        return std::make_shared<ShopItemVerticalRealMoneyCardData>(item);
+    }
+    static auto GetShopItemHorizontalAdCardData(const ShopItemData& item) {
+        return std::make_shared<ShopItemHorizontalAdCardData>(item);
+    }
+    static auto GetShopItemVerticalAdCardData(const ShopItemData& item) {
+        return std::make_shared<ShopItemVerticalAdCardData>(item);
+    }
 
 protected:
     void ShowFace(const ShopItemData& item);

@@ -22,7 +22,8 @@ private:
     Ref<LocalizedText> title, description, alertText;
     Ref<Node> btnPurchaseWithCurrency;
     Ref<Image> currencyIcon;
-    FIELDS_WITH(UiShopItemControllerBase, prevAmount, amount, amountRealMoney, title, description, alertText, btnPurchaseWithCurrency, currencyIcon)
+    FIELDS_WITH(UiShopItemControllerBase, prevAmount, amount, amountRealMoney, title, description, alertText,
+                btnPurchaseWithCurrency, currencyIcon)
 
     Shared<ShopItemHorizontalCardData> data;
 };

@@ -47,8 +47,10 @@ void UiShopItemVerticalCardController::InitPiece() {
             ShowLook(btnPurchased);
         }
     };
-    UiSignalsShop::_OnObtainedMonsterPiece.Add(this, [onObtained](const Shared<ShopItemVerticalCardData>& piece) { onObtained(piece); });
-    UiSignalsShop::_OnObtainedMonsterPack.Add(this, [onObtained](const Shared<ShopItemHorizontalCardData>& pack) { onObtained(pack); });
+    UiSignalsShop::_OnObtainedMonsterPiece.Add(
+        this, [onObtained](const Shared<ShopItemVerticalCardData>& piece) { onObtained(piece); });
+    UiSignalsShop::_OnObtainedMonsterPack.Add(
+        this, [onObtained](const Shared<ShopItemHorizontalCardData>& pack) { onObtained(pack); });
 }
 
 void UiShopItemVerticalCardController::InitCurrency() {
@@ -84,7 +86,9 @@ void UiShopItemVerticalCardController::EnabelButonBuy(CurrencyType currency) {
     (gems ? amountGems : amountCoins)->SetText(std::to_string(data->PurchaseData->amount));
 }
 
-void UiShopItemVerticalCardController::OnObtainedRealPurchase() { UiSignalsShop::OnObtainedRealPurchaseVertical(data); }
+void UiShopItemVerticalCardController::OnObtainedRealPurchase() {
+    UiSignalsShop::OnObtainedRealPurchaseVertical(data);
+}
 
 void UiShopItemVerticalCardController::ShowLook(const Ref<Node>& look) {
     for (const Ref<Node>& button : {freeReward, btnPurchaseWithGem, btnPurchaseWithCoin, btnPurchased}) {
@@ -95,7 +99,8 @@ void UiShopItemVerticalCardController::ShowLook(const Ref<Node>& look) {
 }
 
 void UiShopItemVerticalCardController::InitSocialEvents(const std::string& purchaseId) {
-    if (const auto rewards = RemoteConfigManager::Instance->GetCachedDailyRewardsConfig().socialRewards.rewards; !rewards.empty()) {
+    if (const auto rewards = RemoteConfigManager::Instance->GetCachedDailyRewardsConfig().socialRewards.rewards;
+        !rewards.empty()) {
         amountItems->SetText(fmt::format("x {}", rewards.front().quantity));
     }
     const bool claimed = std::ranges::count(CloudCodeManager::Instance->GetCachedSocialRewardsShop(), purchaseId) > 0;
@@ -116,7 +121,8 @@ Task<> UiShopItemVerticalCardController::OnClickSocialReward(std::string purchas
 }
 
 Task<> UiShopItemVerticalCardController::ProcessPurchasedSocialReward(std::string socialId, DailyRewardsDTO answer) {
-    co_await node->Add<SocialRewardProcesor>()->ProcessReward(socialId, RemoteConfigManager::Instance->GetCachedDailyRewardsConfig());
+    co_await node->Add<SocialRewardProcesor>()->ProcessReward(
+        socialId, RemoteConfigManager::Instance->GetCachedDailyRewardsConfig());
     if (IsAlive()) {
         ShowLook(btnPurchased);
         SetTapAction({});

@@ -31,7 +31,9 @@ private:
     Ref<Image> imageButtonIcon, imageButtonIconPurchased;
     Ref<LocalizedText> socialButtonText;
     Ref<Node> freeReward, btnPurchaseWithGem, btnPurchaseWithCoin;
-    FIELDS_WITH(UiShopItemControllerBase, prevAmountGems, prevAmountCoins, amountGems, amountCoins, amountItems, freeWaitForFreeReward, imageButtonIcon, imageButtonIconPurchased, socialButtonText, freeReward, btnPurchaseWithGem, btnPurchaseWithCoin)
+    FIELDS_WITH(UiShopItemControllerBase, prevAmountGems, prevAmountCoins, amountGems, amountCoins, amountItems,
+                freeWaitForFreeReward, imageButtonIcon, imageButtonIconPurchased, socialButtonText, freeReward,
+                btnPurchaseWithGem, btnPurchaseWithCoin)
 
     Shared<ShopItemVerticalCardData> data;
 };

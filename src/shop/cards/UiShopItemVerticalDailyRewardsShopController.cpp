@@ -15,17 +15,21 @@ namespace {
 
 using FreeGemCard = UiShopItemVerticalDailyRewardsShopController;
 
-DailyRewardsDTO CachedStatus() { return CloudCodeManager::Instance->GetCachedDailyRewardsShop().CalculateInitalState(); }
+DailyRewardsDTO CachedStatus() {
+    return CloudCodeManager::Instance->GetCachedDailyRewardsShop().CalculateInitalState();
+}
 
 }  // namespace
 
 COMPONENT(UiShopItemVerticalDailyRewardsShopController)
 
-void FreeGemCard::Init(const Ref<Node>& claimableLook, const Ref<Node>& waitingLook, const Ref<Text>& amountItems, const Ref<Text>& countdown) {
+void FreeGemCard::Init(const Ref<Node>& claimableLook, const Ref<Node>& waitingLook, const Ref<Text>& amountItems,
+                       const Ref<Text>& countdown) {
     freeReward = claimableLook;
     purchased = waitingLook;
     freeWaitForFreeReward = countdown;
-    if (const auto rewards = RemoteConfigManager::Instance->GetCachedDailyRewardsConfig().shopRewards; !rewards.empty()) {
+    if (const auto rewards = RemoteConfigManager::Instance->GetCachedDailyRewardsConfig().shopRewards;
+        !rewards.empty()) {
         amountItems->SetText(std::to_string(rewards.front().quantity));
     }
     FiilTime(CachedStatus());
@@ -37,7 +41,9 @@ void FreeGemCard::OnEnable() {
     }
 }
 
-bool FreeGemCard::IsValidToPost() { return CachedStatus().secondsTillEndClaimable <= 0; }
+bool FreeGemCard::IsValidToPost() {
+    return CachedStatus().secondsTillEndClaimable <= 0;
+}
 
 void FreeGemCard::OnTap() {
     if (awaitingAdvert || !IsValidToPost()) {
@@ -75,10 +81,13 @@ void FreeGemCard::FiilTime(const DailyRewardsDTO& status) {
     if (!waiting) {
         CrearTimer();
     } else if (node->IsActive() && !node->Get<DailyRewardsTimer>()) {
-        node->Add<DailyRewardsTimer>()->Init(freeWaitForFreeReward->node, status.secondsTillEndClaimable, [this] { FiilTime({}); });
+        node->Add<DailyRewardsTimer>()->Init(freeWaitForFreeReward->node, status.secondsTillEndClaimable,
+                                             [this] { FiilTime({}); });
     }
 }
 
-void FreeGemCard::CrearTimer() { DestroyImmediate(node->Get<DailyRewardsTimer>()); }
+void FreeGemCard::CrearTimer() {
+    DestroyImmediate(node->Get<DailyRewardsTimer>());
+}
 
 }  // namespace zibbo

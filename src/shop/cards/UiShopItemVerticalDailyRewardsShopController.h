@@ -8,7 +8,8 @@ namespace zibbo {
 /// The free gem's card: claimable, or counting down to the next one.
 class UiShopItemVerticalDailyRewardsShopController : public Component {
 public:
-    void Init(const Ref<Node>& claimableLook, const Ref<Node>& waitingLook, const Ref<Text>& amountItems, const Ref<Text>& countdown);
+    void Init(const Ref<Node>& claimableLook, const Ref<Node>& waitingLook, const Ref<Text>& amountItems,
+              const Ref<Text>& countdown);
     static bool IsValidToPost();
     static bool IsInteractable() { return IsValidToPost(); }
     /// The advert, and then the claim.

@@ -6,6 +6,8 @@
 
 namespace zibbo {
 
-inline Shared<Sprite> CurrencySprite(CurrencyType type) { return Assets::Get<Sprite>(type == CurrencyType::SCARE_GEM ? "ui/gem" : "ui/coin"); }
+inline Shared<Sprite> CurrencySprite(CurrencyType type) {
+    return Assets::Get<Sprite>(type == CurrencyType::SCARE_GEM ? "ui/gem" : "ui/coin");
+}
 
 }  // namespace zibbo

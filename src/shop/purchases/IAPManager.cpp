@@ -38,10 +38,12 @@ Task<bool> RedeemLate(Product product) {
     const Ref<EconomyManager> economy = EconomyManager::Instance;
     const std::vector<Shared<PurchaseData>> purchases = (co_await economy->GetCachePurchaseListData(true))->purchases;
     const auto purchase = std::ranges::find(purchases, product.definition.id, &PurchaseData::storeIdentifier);
-    if (purchase == purchases.end() || !co_await economy->MakeGoogleRealPurchaseAsync(product, (*purchase)->purchaseId)) {
+    if (purchase == purchases.end() ||
+        !co_await economy->MakeGoogleRealPurchaseAsync(product, (*purchase)->purchaseId)) {
         co_return false;
     }
-    std::vector changes{BalanceCurrency::CreatCurrencyBarInputCachedCoins(0), BalanceCurrency::CreatCurrencyBarInputCachedGems(0)};
+    std::vector changes{BalanceCurrency::CreatCurrencyBarInputCachedCoins(0),
+                        BalanceCurrency::CreatCurrencyBarInputCachedGems(0)};
     co_await economy->RefreshCurrencyBalances();
     for (CurrencyBarInput& change : changes) {
         change.Increment = BalanceCurrency::GetCached(change.Type) - change.Amount;
@@ -69,17 +71,24 @@ Task<bool> Redeem(Product product, std::string purchaseId) {
 ASSET(ProductCatalog)
 COMPONENT(IAPManager)
 
-Task<> IAPManager::WaitForInicialization() { return storeAnswered.GetTask(); }
+Task<> IAPManager::WaitForInicialization() {
+    return storeAnswered.GetTask();
+}
 
 void IAPManager::OnCreate() {
     initialized = false;
-    SignalsIAP::_QueryProduct.Add(this, [](const std::string& storeId, const auto& answer) { answer(FindProduct(storeId)); });
+    SignalsIAP::_QueryProduct.Add(this,
+                                  [](const std::string& storeId, const auto& answer) { answer(FindProduct(storeId)); });
     InitializeStore();
 }
 
-void IAPManager::OnEnable() { UiSignalsShop::_OnClickRealPurchase.Add(this, &IAPManager::OnClickRealPurchase); }
+void IAPManager::OnEnable() {
+    UiSignalsShop::_OnClickRealPurchase.Add(this, &IAPManager::OnClickRealPurchase);
+}
 
-void IAPManager::OnDisable() { UiSignalsShop::_OnClickRealPurchase.RemoveAll(this); }
+void IAPManager::OnDisable() {
+    UiSignalsShop::_OnClickRealPurchase.RemoveAll(this);
+}
 
 void IAPManager::OnDestroy() {
     Backend().store.Disconnect(*this);
@@ -122,7 +131,8 @@ void IAPManager::OnPurchaseFailed(const Product& /*product*/, const backend::Pur
 
 backend::PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
     Trace("[ProcessPurchase] Start ProcessPurchase ", product.definition.id);
-    const std::string purchaseId = product.definition.id == currentProductId ? std::exchange(currentEcomomyRealMoneyPurchase, {}) : "";
+    const std::string purchaseId =
+        product.definition.id == currentProductId ? std::exchange(currentEcomomyRealMoneyPurchase, {}) : "";
     if (Settings::Has(Developers::DEBUG_APPLE) && Developers::IsSignedIn()) {
         UiSignalsShop::OnFailedRealPurchase(false);
         return backend::PurchaseProcessingResult::Complete;

@@ -10,7 +10,9 @@ namespace {
 /// When the game still has the focus after this, no browser is coming.
 constexpr auto BROWSER_PATIENCE = 3s;
 
-bool OpenPage(const std::string& url) { return (url.starts_with("http://") || url.starts_with("https://")) && Application::OpenUrl(url); }
+bool OpenPage(const std::string& url) {
+    return (url.starts_with("http://") || url.starts_with("https://")) && Application::OpenUrl(url);
+}
 
 }  // namespace
 

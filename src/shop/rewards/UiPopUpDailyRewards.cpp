@@ -38,7 +38,8 @@ void UiPopUpDailyRewards::UpdatePanelRewards(const DailyRewardsDTO& status) {
     StartTimer(status);
     for (const auto& item : node->GetAllInChildren<UiPopUpDailyRewardsItem>(true)) {
         const DailyRewardsDay day = item->Day();
-        item->Init(std::bind_front(&UiPopUpDailyRewards::OnClickReward, this), calendar.at(static_cast<size_t>(day)), weekDone || day < status.rewardId, day == currentAvailable);
+        item->Init(std::bind_front(&UiPopUpDailyRewards::OnClickReward, this), calendar.at(static_cast<size_t>(day)),
+                   weekDone || day < status.rewardId, day == currentAvailable);
     }
 }
 
@@ -52,11 +53,14 @@ void UiPopUpDailyRewards::StartTimer(DailyRewardsDTO status) {
         status.secondsTillClaimable = 0;
         status.secondsTillEndClaimable = opens ? window - wait : 0;
         status.rewardId = opens ? status.rewardId : DailyRewardsDay::Day_1;
-        node->Add<DailyRewardsTimer>()->Init(opens ? timeText : Ref<Node>(), opens ? wait : window, [this, status] { UpdatePanelRewards(status); });
+        node->Add<DailyRewardsTimer>()->Init(opens ? timeText : Ref<Node>(), opens ? wait : window,
+                                             [this, status] { UpdatePanelRewards(status); });
     }
 }
 
-void UiPopUpDailyRewards::RemoveTimer() { DestroyImmediate(node->Get<DailyRewardsTimer>()); }
+void UiPopUpDailyRewards::RemoveTimer() {
+    DestroyImmediate(node->Get<DailyRewardsTimer>());
+}
 
 void UiPopUpDailyRewards::OnClickReward(const UiPopUpDailyRewardsItem& item) {
     if (claiming || item.Day() != currentAvailable) {

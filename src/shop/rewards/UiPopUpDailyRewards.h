@@ -13,7 +13,9 @@ public:
     Task<> PostDailyRewards();
     void ShowLoading() { SetLoading(true); }
     void HiddeLoading() { SetLoading(false); }
-    static Moment GetDateFromMilliseconds(std::int64_t milliseconds) { return Moment(std::chrono::milliseconds(milliseconds)); }
+    static Moment GetDateFromMilliseconds(std::int64_t milliseconds) {
+        return Moment(std::chrono::milliseconds(milliseconds));
+    }
 
 protected:
     void OnEnable() override;

@@ -6,8 +6,11 @@ namespace zibbo {
 
 COMPONENT(UiPopUpDailyRewardsItem)
 
-void UiPopUpDailyRewardsItem::Init(const std::function<void(const UiPopUpDailyRewardsItem&)>& onClickReward, const std::vector<DailyRewardsRewardsDTO>& rewards, bool isObtained, bool isAvailable) {
-    const auto show = [&](std::string_view id, const Ref<Text>& text, const Ref<Image>& image, const Shared<Sprite>& sprite) {
+void UiPopUpDailyRewardsItem::Init(const std::function<void(const UiPopUpDailyRewardsItem&)>& onClickReward,
+                                   const std::vector<DailyRewardsRewardsDTO>& rewards, bool isObtained,
+                                   bool isAvailable) {
+    const auto show = [&](std::string_view id, const Ref<Text>& text, const Ref<Image>& image,
+                          const Shared<Sprite>& sprite) {
         const auto reward = std::ranges::find(rewards, id, &DailyRewardsRewardsDTO::id);
         const bool given = reward != rewards.end();
         if (text) {

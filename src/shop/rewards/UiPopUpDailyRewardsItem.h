@@ -9,7 +9,8 @@ namespace zibbo {
 class UiPopUpDailyRewardsItem : public Component {
 public:
     DailyRewardsDay Day() const { return dailyRewardsDay; }
-    void Init(const std::function<void(const UiPopUpDailyRewardsItem&)>& onClickReward, const std::vector<DailyRewardsRewardsDTO>& rewards, bool isObtained, bool isAvailable);
+    void Init(const std::function<void(const UiPopUpDailyRewardsItem&)>& onClickReward,
+              const std::vector<DailyRewardsRewardsDTO>& rewards, bool isObtained, bool isAvailable);
 
 private:
     DailyRewardsDay dailyRewardsDay = DailyRewardsDay::NONE;
@@ -18,7 +19,8 @@ private:
     Ref<Text> textScareGem, textMonsterCoin;
     Shared<Sprite> spriteScareGem, spriteMonsterCoin;
     Ref<Image> spriteRendererScareGem, spriteRendererMonsterCoin;
-    FIELDS(dailyRewardsDay, button, obtainedPanel, availablePanel, textScareGem, textMonsterCoin, spriteScareGem, spriteMonsterCoin, spriteRendererScareGem, spriteRendererMonsterCoin)
+    FIELDS(dailyRewardsDay, button, obtainedPanel, availablePanel, textScareGem, textMonsterCoin, spriteScareGem,
+           spriteMonsterCoin, spriteRendererScareGem, spriteRendererMonsterCoin)
 };
 
 }  // namespace zibbo

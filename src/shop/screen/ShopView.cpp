@@ -50,7 +50,9 @@ Ref<Node> Append(const Ref<Node>& tab, Template kind) {
     return copy;
 }
 
-Ref<Node> CardRowOf(const Ref<Node>& horizontalBlock) { return horizontalBlock->Child(0)->Child(0); }
+Ref<Node> CardRowOf(const Ref<Node>& horizontalBlock) {
+    return horizontalBlock->Child(0)->Child(0);
+}
 
 void ShowEntry(const Ref<Node>& label, const std::string& entry) {
     label->SetActive(!entry.empty());
@@ -74,7 +76,9 @@ void MakeSubTitle(const Ref<Node>& tab, const std::string& title, const std::str
     }
 }
 
-void SetHeight(const Ref<Node>& target, float height) { target->Rect().SetSize({target->Rect().Size().x, height}); }
+void SetHeight(const Ref<Node>& target, float height) {
+    target->Rect().SetSize({target->Rect().Size().x, height});
+}
 
 }  // namespace
 
@@ -88,14 +92,19 @@ void ShopView::OnCreate() {
     ShowOnlyTab(ShopTab::NONE);
     for (int index = 0; index < parentTab->ChildCount(); ++index) {
         StartTab(parentContent->Child(index));
-        parentTab->Child(index)->Get<Button>()->onClick.Add(this, [index] { UiSignalsShop::OnNavigateToTab(static_cast<ShopTab>(index)); });
+        parentTab->Child(index)->Get<Button>()->onClick.Add(
+            this, [index] { UiSignalsShop::OnNavigateToTab(static_cast<ShopTab>(index)); });
     }
     LoadShop();
 }
 
-void ShopView::OnEnable() { UiSignalsShop::_OnNavigateToTab.Add(this, &ShopView::OnNavigateToTab); }
+void ShopView::OnEnable() {
+    UiSignalsShop::_OnNavigateToTab.Add(this, &ShopView::OnNavigateToTab);
+}
 
-void ShopView::OnDisable() { UiSignalsShop::_OnNavigateToTab.RemoveAll(this); }
+void ShopView::OnDisable() {
+    UiSignalsShop::_OnNavigateToTab.RemoveAll(this);
+}
 
 void ShopView::OnDestroy() {
     CloseLoadingStep();
@@ -233,7 +242,8 @@ void ShopView::MakeVerticalSection(const Ref<Node>& tab, const Section& section,
     }
 }
 
-void ShopView::MakeCards(const Ref<Node>& container, const std::vector<ShopItemData>& cards, PurchasedRule isPurchased) {
+void ShopView::MakeCards(const Ref<Node>& container, const std::vector<ShopItemData>& cards,
+                         PurchasedRule isPurchased) {
     for (ShopItemData card : cards) {
         if (!CanBeShown(card)) {
             Log::Error("[ShopView] The card '{}' has no purchase in the economy, and is left out", card.purchaseId);
@@ -257,7 +267,8 @@ void ShopView::SetUpOneHorizontalElement(const Ref<Node>& horizontalParent) {
 int ShopView::GetNumberOfColumns(const GridLayout& grid, int ignoreFirsChild) {
     const auto cards = std::span(grid.node->Children()).subspan(ignoreFirsChild);
     const auto top = [](const Ref<Node>& card) { return card->Rect().AnchoredPosition().y; };
-    return static_cast<int>(std::ranges::count_if(cards, [&](const Ref<Node>& card) { return top(cards.front()) - top(card) <= 1; }));
+    return static_cast<int>(
+        std::ranges::count_if(cards, [&](const Ref<Node>& card) { return top(cards.front()) - top(card) <= 1; }));
 }
 
 void ShopView::ResizeGridLayoutGroupsSizeY() {
@@ -269,7 +280,9 @@ void ShopView::ResizeGridLayoutGroupsSizeY() {
     }
 }
 
-bool ShopView::HasTab(ShopTab tab) const { return tab > ShopTab::NONE && static_cast<int>(tab) < parentTab->ChildCount(); }
+bool ShopView::HasTab(ShopTab tab) const {
+    return tab > ShopTab::NONE && static_cast<int>(tab) < parentTab->ChildCount();
+}
 
 void ShopView::ShowOnlyTab(ShopTab tab) {
     for (int index = 0; index < parentTab->ChildCount(); ++index) {

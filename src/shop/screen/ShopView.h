@@ -36,7 +36,8 @@ private:
     static void StartTab(const Ref<Node>& tab);
     static void MakeHorizontalSection(const Ref<Node>& tab, const Section& section, PurchasedRule isPurchased);
     void MakeVerticalSection(const Ref<Node>& tab, const Section& section, PurchasedRule isPurchased);
-    static void MakeCards(const Ref<Node>& container, const std::vector<ShopItemData>& cards, PurchasedRule isPurchased);
+    static void MakeCards(const Ref<Node>& container, const std::vector<ShopItemData>& cards,
+                          PurchasedRule isPurchased);
     static void SetUpOneHorizontalElement(const Ref<Node>& horizontalParent);
     void ResizeGridLayoutGroupsSizeY();
     bool HasTab(ShopTab tab) const;

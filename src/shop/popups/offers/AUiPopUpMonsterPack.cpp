@@ -5,7 +5,8 @@
 
 namespace zibbo {
 
-void AUiPopUpMonsterPack::ShowPack(const ShopItemHorizontalCardData& data, const std::vector<std::string>& exclusive, int axis) {
+void AUiPopUpMonsterPack::ShowPack(const ShopItemHorizontalCardData& data, const std::vector<std::string>& exclusive,
+                                   int axis) {
     title->SetEntry(data.Title);
     image->sprite = data.ImageSprite;
 

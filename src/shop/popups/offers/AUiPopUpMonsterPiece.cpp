@@ -7,7 +7,8 @@ void AUiPopUpMonsterPiece::Init(Shared<ShopItemVerticalCardData> data) {
     // A label is number_part_monster, and the monster's name may hold more underscores.
     const std::vector<std::string>& rewards = data->PurchaseData->rewards;
     std::string label = rewards.empty() ? "" : rewards.front();
-    std::ranges::transform(label, label.begin(), [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    std::ranges::transform(label, label.begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
     const size_t part = label.find('_') + 1;
     const size_t name = label.find('_', part) + 1;
     monsterPart->node->SetActive(name > 0);

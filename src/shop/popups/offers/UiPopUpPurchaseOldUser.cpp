@@ -25,6 +25,8 @@ void UiPopUpPurchaseOldUser::OnDisable() {
     Collect();
 }
 
-void UiPopUpPurchaseOldUser::Collect() { BalanceCurrency::ChacheAndThrowParticles(std::exchange(gems, 0), std::exchange(coins, 0)); }
+void UiPopUpPurchaseOldUser::Collect() {
+    BalanceCurrency::ChacheAndThrowParticles(std::exchange(gems, 0), std::exchange(coins, 0));
+}
 
 }  // namespace zibbo
