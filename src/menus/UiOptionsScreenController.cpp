@@ -124,15 +124,7 @@ void UiOptionsScreenController::OnRateButtonClick() {
 }
 
 Routine UiOptionsScreenController::RestartMusic() {
-    // A scene's player starts its tune as it is enabled, and the tune takes a frame to load again.
-    for (const bool enable : {false, true}) {
-        for (const Ref<ScSoundScene>& player : audioOfScene) {
-            if (player) {
-                player->SetEnabled(enable);
-            }
-        }
-        co_await NextFrame();
-    }
+    co_await ScSoundScene::Restart(audioOfScene);
     if (!soundName.empty()) {
         SignalsAudio::OnPlay(soundName);
     }

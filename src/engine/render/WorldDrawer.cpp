@@ -26,8 +26,25 @@ void WorldDrawer::Draw(DrawList& list, int width, int height) {
     DrawItems(overlay, screenToPixels, list);
 }
 
+std::vector<Renderer*> WorldDrawer::SortedBelow(const Node& node) {
+    WorldDrawer drawer;
+    for (const Ref<Node>& child : node.Children()) {
+        drawer.Collect(*child, drawer.world);
+    }
+    Sort(drawer.world);
+    std::vector<Renderer*> renderers;
+    Flatten(drawer.world, renderers);
+    return renderers;
+}
+
+void WorldDrawer::Flatten(const std::vector<Item>& items, std::vector<Renderer*>& renderers) {
+    for (const Item& item : items) {
+        item.renderer ? renderers.push_back(item.renderer) : Flatten(item.members, renderers);
+    }
+}
+
 void WorldDrawer::Collect(Node& node, std::vector<Item>& items) {
-    if (!node.IsActive()) return;
+    if (!node.IsActive() || node.Get<DrawsItsChildren>()) return;
     const Ref<SortingGroup> group = node.Get<SortingGroup>();
     const bool isGrouped = group && group->IsEnabled();
     std::vector<Item> members;

@@ -3,6 +3,7 @@
 #include "engine/locale/LocalizedText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "minigames/frame/end/EndCounts.h"
 #include "minigames/frame/older/EndGameCutout.h"
 #include "shop/currency/CurrencyBarInput.h"
 
@@ -47,11 +48,11 @@ private:
     void ShowPoints(int value);
     void ShowLevel(int value);
     void OnRecord();
-    void OnLevelUp(int newLevel, bool celebrate);
+    void OnLevelUp(int reached, EndCounts::LevelUp kind);
     void ShowMaxLevel();
     void Celebrate();
     void PlayCelebrationEffect();
-    Routine Spawn(Ref<Node> effect, Vec3 position, int times);
+    static Routine Spawn(Ref<Node> effect, Vec3 position, int times);
 
     Ref<Node> titelPanel;
     Ref<EndGameCutout> endGameCutout;
@@ -67,6 +68,7 @@ private:
     Ref<engine::Slider> levelSlider;
     float speedIncreaceProgres = 0.2F;
     Color maxLevelColor{1, 0, 0, 1};
+    /// The panel hides the world, so these effects are on its canvas.
     Ref<Node> sliderPositionLevelUp;
     Ref<Node> particleSliderLevelUp;
     Ref<Node> particlePlayerLevelUp;

@@ -10,10 +10,11 @@ class EndingListener : public Component {
 protected:
     void OnStart() override;
     void OnDisable() override;
+    /// The next scene must not wake frozen.
+    void OnDestroy() override { Time::SetScale(1); }
 
 private:
     void GameOver();
-    static void ResumeTime() { Time::SetScale(1); }
 
     Ref<Pointer> p;
     Ref<Text> finalScore;

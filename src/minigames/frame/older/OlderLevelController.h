@@ -50,7 +50,6 @@ protected:
 private:
     void PrepareUi();
     void ConfigPlayer();
-    Routine PlayIntro();
     void OnCountdownState(MinigameFlowState state);
 
     bool hasEnded = false;

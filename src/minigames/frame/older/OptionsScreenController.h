@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Game.h"
+#include "core/audio/ScSoundScene.h"
 #include "engine/ui/Button.h"
 
 namespace zibbo {
@@ -39,7 +39,8 @@ private:
     Ref<Button> creditBack;
     Ref<Button> policy;
     std::string urlPolicy;
-    FIELDS(headerBack, languageNext, languagePrev, musicOn, musicOff, giroscopeOn, giroscopeOff, creditPanel, credit,
+    std::vector<Ref<ScSoundScene>> audioOfScene;
+    FIELDS(audioOfScene, headerBack, languageNext, languagePrev, musicOn, musicOff, giroscopeOn, giroscopeOff, creditPanel, credit,
            creditBack, policy, urlPolicy)
 };
 

@@ -1,0 +1,7 @@
+#include "engine/ui/OrientedPlace.h"
+
+namespace engine {
+
+COMPONENT(OrientedPlace)
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "minigames/frame/older/OlderFrame.h"
+
+namespace zibbo {
+
+COMPONENT(OlderFrame)
+
+}  // namespace zibbo
