@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// Draws the sprites below its node among a screen canvas's graphics, and keeps them out of the world. One of their units
-/// is one of the interface's, so scale them up.
+/// Draws the sprites below its node among a screen canvas's graphics, and keeps them out of the world. One of their
+/// units is one of the interface's, so scale them up.
 class Portrait : public Graphic, public DrawsItsChildren {
 public:
     Portrait() { raycastTarget = false; }

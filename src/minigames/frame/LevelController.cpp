@@ -25,12 +25,15 @@ Task<std::optional<MinigameFlowData>> StoreRun(std::string sceneName, std::strin
     }
     const Shared<GameConfigData> config = co_await RemoteConfigManager::Instance->GetGameConfigData(true);
     const ProgressCalculator calculator(config->progressData, config->normalizeScorePerGameData.sceneGamesRate);
-    const MinigameFlowData result = calculator.Calculate(MonsterSaverrr::GetMonsterInfoByName(nameMonster, true), sceneName, gameScore, GameManager::GetMaxPoinInLevel(sceneName));
+    const MinigameFlowData result =
+        calculator.Calculate(MonsterSaverrr::GetMonsterInfoByName(nameMonster, true), sceneName, gameScore,
+                             GameManager::GetMaxPoinInLevel(sceneName));
 
     MonsterSaverrr::SaveMonsterInfo({nameMonster, result.FinalLevel, result.FinalProgressLevel});
     if (result.IsRecord) {
         GameManager::SetMaxPoinInLevel(result.Points);
-        GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::MINIGAME_RECORD, nameMonster, GameManager::GetTranslatedMiniGameName());
+        GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::MINIGAME_RECORD, nameMonster,
+                                                       GameManager::GetTranslatedMiniGameName());
     }
     co_await EconomyManager::Instance->GainMonsterCoinCurrency(result.TotalMonsterCoins);
     co_return result;
@@ -38,14 +41,26 @@ Task<std::optional<MinigameFlowData>> StoreRun(std::string sceneName, std::strin
 
 /// What the end panel shows of a run that could not be saved.
 MinigameFlowData Unrewarded(const std::string& nameMonster, int gameScore) {
-    const MonsterInfo monster = MonsterSaverrr::ExistName(nameMonster) ? MonsterSaverrr::GetMonsterInfoByName(nameMonster) : MonsterInfo{};
-    return {.MonsterName = nameMonster, .Points = gameScore, .PointsRecord = gameScore, .InitialLevel = monster.level, .FinalLevel = monster.level, .InitialProgressLevel = monster.experience, .FinalProgressLevel = monster.experience};
+    const MonsterInfo monster =
+        MonsterSaverrr::ExistName(nameMonster) ? MonsterSaverrr::GetMonsterInfoByName(nameMonster) : MonsterInfo{};
+    return {.MonsterName = nameMonster,
+            .Points = gameScore,
+            .PointsRecord = gameScore,
+            .InitialLevel = monster.level,
+            .FinalLevel = monster.level,
+            .InitialProgressLevel = monster.experience,
+            .FinalProgressLevel = monster.experience};
 }
 
 void ReportRun(const std::string& sceneName, const MinigameFlowData& result) {
     bool hasOpportunity = false;
     SignalsMinigame::QueryHasOpportunity([&](bool answer) { hasOpportunity = answer; });
-    AnalitycsManager::SendMinigamePlayed({.minigameName = sceneName, .userScore = result.Points, .lastDifficultyLevel = LevelController::DificultyForAnalitycs, .endType = hasOpportunity ? EndType::NORMAL : EndType::AFTER_AD, .newRecord = result.IsRecord, .monsterLevel = result.FinalLevel});
+    AnalitycsManager::SendMinigamePlayed({.minigameName = sceneName,
+                                          .userScore = result.Points,
+                                          .lastDifficultyLevel = LevelController::DificultyForAnalitycs,
+                                          .endType = hasOpportunity ? EndType::NORMAL : EndType::AFTER_AD,
+                                          .newRecord = result.IsRecord,
+                                          .monsterLevel = result.FinalLevel});
 }
 
 }  // namespace
@@ -57,7 +72,9 @@ void LevelController::OnCreate() {
     OnAwake();
 }
 
-void LevelController::OnStart() { CallAfter(0, &LevelController::AfterStart); }
+void LevelController::OnStart() {
+    CallAfter(0, &LevelController::AfterStart);
+}
 
 void LevelController::OnDestroy() {
     SignalsMinigame::_OnChangeState.Remove(this, &LevelController::OnFlowState);
@@ -110,7 +127,8 @@ Task<> LevelController::Save(std::string nameMonster, int gameScore) {
     minigameFlowData = saved ? *saved : Unrewarded(nameMonster, gameScore);
     const MinigameFlowData& result = minigameFlowData;
     if (IsAlive()) {
-        ChangePlayerLevel(result.InitialLevel, result.InitialProgressLevel, MonsterInfo{nameMonster, result.FinalLevel, result.FinalProgressLevel});
+        ChangePlayerLevel(result.InitialLevel, result.InitialProgressLevel,
+                          MonsterInfo{nameMonster, result.FinalLevel, result.FinalProgressLevel});
         ChangePlayerLevel(result.InitialLevel, result.InitialProgressLevel, result);
     } else {
         // The scene was left, so there is no end panel to bring the cached balance up to date.

@@ -59,7 +59,8 @@ void UIEndGamePanel::CountPoints(const MinigameFlowData& data) {
         PlayOneOf(recordSound);
         recordAlert->SetActive(isRecord);
     };
-    StartRoutine(EndCounts::Score(data.Points, data.PointsRecord, std::bind_front(&UIEndGamePanel::SetCurrentPoints, this), onRecord));
+    StartRoutine(EndCounts::Score(data.Points, data.PointsRecord,
+                                  std::bind_front(&UIEndGamePanel::SetCurrentPoints, this), onRecord));
 }
 
 void UIEndGamePanel::CountLevel(const MinigameFlowData& data) {
@@ -67,8 +68,10 @@ void UIEndGamePanel::CountLevel(const MinigameFlowData& data) {
         ShowMaxLevel();
         return;
     }
-    const EndCounts::Climb climb{data.InitialLevel, data.FinalLevel, data.InitialProgressLevel, data.FinalProgressLevel};
-    StartRoutine(EndCounts::Level(sliderLevel, speedIncreaceLevelSlide, climb, std::bind_front(&UIEndGamePanel::OnLevelUp, this)));
+    const EndCounts::Climb climb{data.InitialLevel, data.FinalLevel, data.InitialProgressLevel,
+                                 data.FinalProgressLevel};
+    StartRoutine(EndCounts::Level(sliderLevel, speedIncreaceLevelSlide, climb,
+                                  std::bind_front(&UIEndGamePanel::OnLevelUp, this)));
 }
 
 void UIEndGamePanel::OnLevelUp(int newLevel, EndCounts::LevelUp kind) {
@@ -101,8 +104,12 @@ void UIEndGamePanel::SetCurrentPoints(int value) {
     textScore->Refresh();
 }
 
-void UIEndGamePanel::ClickRetry() { SceneManager::ReLoadScene(); }
+void UIEndGamePanel::ClickRetry() {
+    SceneManager::ReLoadScene();
+}
 
-void UIEndGamePanel::ClickExit() const { SceneManager::Load(sceneBack); }
+void UIEndGamePanel::ClickExit() const {
+    SceneManager::Load(sceneBack);
+}
 
 }  // namespace zibbo

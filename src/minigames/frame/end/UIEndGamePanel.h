@@ -48,7 +48,9 @@ private:
     std::vector<std::string> levelUpSound;
     std::string levelUpLastSound;
     std::string levelUp100Sound;
-    FIELDS(textName, textLevel, sliderLevel, leveUpAlert, textScore, recordAlert, textCoins, sceneBack, panelButtons, btnRetry, btnExit, maxLevelColor, speedIncreaceLevelSlide, endGameSound, recordSound, levelUpSound, levelUpLastSound, levelUp100Sound)
+    FIELDS(textName, textLevel, sliderLevel, leveUpAlert, textScore, recordAlert, textCoins, sceneBack, panelButtons,
+           btnRetry, btnExit, maxLevelColor, speedIncreaceLevelSlide, endGameSound, recordSound, levelUpSound,
+           levelUpLastSound, levelUp100Sound)
 
     std::string _currentLevel;
     std::string _currentPoints = "0";

@@ -60,11 +60,12 @@ void MinigameFlowEndChecker::ShowAd() {
     if (AnalitycsManager::Instance) {
         AnalitycsManager::StartAdRewardedImpresion("Second_Chance");
     }
-    AdManager::Instance->Show(AdManager::Type::REWARDED_VIDEO, [self = Ref<MinigameFlowEndChecker>(this)](AdManager::Status status) {
-        if (self) {
-            self->OnAfterShowAd(status);
-        }
-    });
+    AdManager::Instance->Show(AdManager::Type::REWARDED_VIDEO,
+                              [self = Ref<MinigameFlowEndChecker>(this)](AdManager::Status status) {
+                                  if (self) {
+                                      self->OnAfterShowAd(status);
+                                  }
+                              });
 }
 
 void MinigameFlowEndChecker::OnAfterShowAd(AdManager::Status status) const {

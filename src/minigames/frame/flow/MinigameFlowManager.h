@@ -7,8 +7,8 @@
 
 namespace zibbo {
 
-/// Keeps a run's state, sets the frame up, and hands out the second chance's rewards. It raises the first state as it is
-/// created, so whatever listens comes before it in the scene.
+/// Keeps a run's state, sets the frame up, and hands out the second chance's rewards. It raises the first state as it
+/// is created, so whatever listens comes before it in the scene.
 class MinigameFlowManager : public Component {
 protected:
     void OnCreate() override;

@@ -5,7 +5,8 @@
 
 namespace zibbo {
 
-/// Reads a row of lives. Each active child of `row` is a slot: its second child is the life, and it may have an animator.
+/// Reads a row of lives. Each active child of `row` is a slot: its second child is the life, and it may have an
+/// animator.
 inline void CollectLifeSlots(const Node& row, std::vector<Ref<Node>>& lives, std::vector<Ref<Animator>>& animators) {
     for (const Ref<Node>& slot : row.Children()) {
         if (!slot->IsActiveSelf()) {

@@ -7,7 +7,9 @@ namespace zibbo {
 
 COMPONENT(UiCountDown)
 
-void UiCountDown::OnCreate() { SignalsMinigame::_OnChangeState.Add(this, &UiCountDown::OnChangeState); }
+void UiCountDown::OnCreate() {
+    SignalsMinigame::_OnChangeState.Add(this, &UiCountDown::OnChangeState);
+}
 
 void UiCountDown::OnChangeState(MinigameFlowState state) {
     counterText->node->SetActive(false);

@@ -9,7 +9,7 @@ COMPONENT(UiTimer)
 namespace {
 /// How far above its maximum the timer may be topped up.
 constexpr float EXTRA_SHARE = 0.01F;
-}
+}  // namespace
 
 void UiTimer::OnCreate() {
     SignalsMinigame::_OnSetTimer.Add(this, &UiTimer::OnSetTimer);

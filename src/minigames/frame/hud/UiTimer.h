@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Game.h"
 #include "engine/animation/Gradient.h"
 #include "engine/ui/Image.h"
 #include "minigames/frame/MinigameFlowState.h"
-#include "core/Game.h"
 
 namespace zibbo {
 

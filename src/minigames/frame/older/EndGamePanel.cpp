@@ -17,17 +17,22 @@ constexpr float SPAWN_INTERVAL = 0.5F;
 constexpr float EFFECT_LIFETIME = 2;
 constexpr float JUST_BELOW_THE_SCREEN = -2;
 
-void PlayEither(const std::string& sound) { SignalsAudio::OnPlay(Random::Chance(0.5F) ? sound : sound + "_01"); }
+void PlayEither(const std::string& sound) {
+    SignalsAudio::OnPlay(Random::Chance(0.5F) ? sound : sound + "_01");
+}
 
 }  // namespace
 
-void EndGamePanel::Init() { CallAfter(SET_UP_DELAY, &EndGamePanel::Start); }
+void EndGamePanel::Init() {
+    CallAfter(SET_UP_DELAY, &EndGamePanel::Start);
+}
 
 void EndGamePanel::Start() {
     if (std::exchange(isSetUp, true)) {
         return;
     }
-    for (const Ref<Node>& hidden : {particleSliderLevelUp, particlePlayerLevelUp, particleLevelCelebration, newRecord, newLevel}) {
+    for (const Ref<Node>& hidden :
+         {particleSliderLevelUp, particlePlayerLevelUp, particleLevelCelebration, newRecord, newLevel}) {
         hidden->SetActive(false);
     }
     pointsLocalizeString->SetArgument("points", [this] { return points(); });
@@ -35,11 +40,22 @@ void EndGamePanel::Start() {
     node->Get<Button>()->onClick.Add(this, [this] { butonsPanel->SetActive(true); });
 }
 
-void EndGamePanel::StartEndFlow(const Ref<Node>& headPosition, const std::string& nameMonster, int prevLevel, int level, float prevProgres, float progres, int maxPoints, int points, std::function<void()> repossicionCallback, std::function<void(const std::string&)> playAnimationCallback) {
+void EndGamePanel::StartEndFlow(const Ref<Node>& headPosition, const std::string& nameMonster, int prevLevel, int level,
+                                float prevProgres, float progres, int maxPoints, int points,
+                                std::function<void()> repossicionCallback,
+                                std::function<void(const std::string&)> playAnimationCallback) {
     Start();
     PlayEither("SFX_Minigame_End");
     StopAllRoutines();
-    run = {headPosition, prevLevel, level, prevProgres, progres, maxPoints, points, std::move(repossicionCallback), std::move(playAnimationCallback)};
+    run = {headPosition,
+           prevLevel,
+           level,
+           prevProgres,
+           progres,
+           maxPoints,
+           points,
+           std::move(repossicionCallback),
+           std::move(playAnimationCallback)};
     for (const Ref<Node>& section : {titelPanel, pointsPanel, statsPanel, butonsPanel}) {
         section->SetActive(false);
     }
@@ -72,7 +88,8 @@ Routine EndGamePanel::EndSequence() {
     run.repossicion();
     pointsPanel->SetActive(true);
     SignalsAudio::OnPlay("SFX_Minigame_End_Points-Appear");
-    co_await EndCounts::Score(run.points, run.maxPoints, std::bind_front(&EndGamePanel::ShowPoints, this), std::bind_front(&EndGamePanel::OnRecord, this));
+    co_await EndCounts::Score(run.points, run.maxPoints, std::bind_front(&EndGamePanel::ShowPoints, this),
+                              std::bind_front(&EndGamePanel::OnRecord, this));
 
     statsPanel->SetActive(true);
     co_await endGameCutout->Open(HeadPosition());
@@ -81,13 +98,16 @@ Routine EndGamePanel::EndSequence() {
     }
     if (!isAtTop) {
         const EndCounts::Climb climb{run.prevLevel, run.level, run.prevProgres, run.progres};
-        co_await EndCounts::Level(levelSlider, speedIncreaceProgres, climb, std::bind_front(&EndGamePanel::OnLevelUp, this));
+        co_await EndCounts::Level(levelSlider, speedIncreaceProgres, climb,
+                                  std::bind_front(&EndGamePanel::OnLevelUp, this));
     }
     co_await Seconds(BREATH);
     butonsPanel->SetActive(true);
 }
 
-Vec3 EndGamePanel::HeadPosition() const { return (run.head ? run.head : Camera::Main()->node)->Position(); }
+Vec3 EndGamePanel::HeadPosition() const {
+    return (run.head ? run.head : Camera::Main()->node)->Position();
+}
 
 void EndGamePanel::ShowPoints(int value) {
     currentPoints = value;

@@ -8,7 +8,7 @@ namespace zibbo {
 /// The screens around an older minigame, gathered so that its controller needs only one reference.
 class OlderFrame : public Component {
 public:
-    bool isPortrait = false;
+    Orientation orientation = Orientation::Landscape;
     Ref<Node> pointsPanel;  ///< The HUD.
     Ref<Button> btnPause;
     /// The intro and the countdown, which swallow touches. Without one, play starts at once.
@@ -17,7 +17,7 @@ public:
     Ref<EndGamePanel> endGamePanel;
     Ref<Button> btnEndGameExit;
     Ref<Button> btnReload;
-    FIELDS(isPortrait, pointsPanel, btnPause, introPanel, pausePanel, endGamePanel, btnEndGameExit, btnReload)
+    FIELDS(orientation, pointsPanel, btnPause, introPanel, pausePanel, endGamePanel, btnEndGameExit, btnReload)
 };
 
 }  // namespace zibbo

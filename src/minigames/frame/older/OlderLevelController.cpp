@@ -10,7 +10,7 @@
 namespace zibbo {
 
 void OlderLevelController::OnCreate() {
-    Screen::SetOrientation(frame->isPortrait ? Orientation::Portrait : Orientation::Landscape);
+    Screen::SetOrientation(frame->orientation);
     LevelController::OnCreate();
 }
 
@@ -58,7 +58,9 @@ void OlderLevelController::EndGame() {
     }
 }
 
-void OlderLevelController::SaveRun() { SaveProgress(GameManager::GetNamePrevMonster(), Score()); }
+void OlderLevelController::SaveRun() {
+    SaveProgress(GameManager::GetNamePrevMonster(), Score());
+}
 
 void OlderLevelController::ChangePlayerLevel(int preveLevel, float prevProgres, const MonsterInfo& newMonsterInfo) {
     // The balance is stored now, and the panel's bar catches up when the coins fly: the player may leave before then.
@@ -69,7 +71,10 @@ void OlderLevelController::ChangePlayerLevel(int preveLevel, float prevProgres, 
     // The panel plays in scaled time.
     Time::SetScale(1);
     frame->endGamePanel->ShowCoins(gain);
-    frame->endGamePanel->StartEndFlow(Player()->headFocus, newMonsterInfo.name, preveLevel, newMonsterInfo.level, prevProgres, newMonsterInfo.experience, minigameFlowData.PointsRecord, minigameFlowData.Points, [this] { ReposictionPalyer(); }, [this](const std::string& name) { EndPalyerAnimation(name); });
+    frame->endGamePanel->StartEndFlow(
+        Player()->headFocus, newMonsterInfo.name, preveLevel, newMonsterInfo.level, prevProgres,
+        newMonsterInfo.experience, minigameFlowData.PointsRecord, minigameFlowData.Points,
+        [this] { ReposictionPalyer(); }, [this](const std::string& name) { EndPalyerAnimation(name); });
 }
 
 void OlderLevelController::SetPause(bool pause) {

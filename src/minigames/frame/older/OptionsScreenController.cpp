@@ -62,11 +62,17 @@ void OptionsScreenController::SetActive(bool active) {
     }
 }
 
-void OptionsScreenController::AddBackCallback(std::function<void()> callback) { headerBack->onClick.Add(this, std::move(callback)); }
+void OptionsScreenController::AddBackCallback(std::function<void()> callback) {
+    headerBack->onClick.Add(this, std::move(callback));
+}
 
-void OptionsScreenController::OnLanguageNext() { StepLocale(1); }
+void OptionsScreenController::OnLanguageNext() {
+    StepLocale(1);
+}
 
-void OptionsScreenController::OnLanguagePrev() { StepLocale(-1); }
+void OptionsScreenController::OnLanguagePrev() {
+    StepLocale(-1);
+}
 
 void OptionsScreenController::OnMusicOn() {
     GameManager::SetMusic(true);
@@ -94,6 +100,8 @@ void OptionsScreenController::OnCredit() {
     creditPanel->SetActive(true);
 }
 
-void OptionsScreenController::OnCreditBack() { SetActive(true); }
+void OptionsScreenController::OnCreditBack() {
+    SetActive(true);
+}
 
 }  // namespace zibbo

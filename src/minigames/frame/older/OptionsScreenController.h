@@ -40,8 +40,8 @@ private:
     Ref<Button> policy;
     std::string urlPolicy;
     std::vector<Ref<ScSoundScene>> audioOfScene;
-    FIELDS(audioOfScene, headerBack, languageNext, languagePrev, musicOn, musicOff, giroscopeOn, giroscopeOff, creditPanel, credit,
-           creditBack, policy, urlPolicy)
+    FIELDS(audioOfScene, headerBack, languageNext, languagePrev, musicOn, musicOff, giroscopeOn, giroscopeOff,
+           creditPanel, credit, creditBack, policy, urlPolicy)
 };
 
 }  // namespace zibbo

@@ -5,7 +5,7 @@ namespace zibbo {
 namespace {
 const std::string HEAD_BONE = "root/hip/spine/chest/head";
 const std::string HEAD_FOCUS = HEAD_BONE + "/HeadFocus";
-}
+}  // namespace
 
 void MonsterModelHolder::AddModel(const Ref<Node>& modelMonster) {
     if (!modelMonster) {

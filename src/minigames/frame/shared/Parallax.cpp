@@ -8,9 +8,13 @@ namespace zibbo {
 
 COMPONENT(Parallax)
 
-void Parallax::OnEnable() { SignalsMinigame::_OnParalxMove.Add(this, &Parallax::OnParalxMove); }
+void Parallax::OnEnable() {
+    SignalsMinigame::_OnParalxMove.Add(this, &Parallax::OnParalxMove);
+}
 
-void Parallax::OnDisable() { SignalsMinigame::_OnParalxMove.RemoveAll(this); }
+void Parallax::OnDisable() {
+    SignalsMinigame::_OnParalxMove.RemoveAll(this);
+}
 
 void Parallax::OnStart() {
     if (!cam) {

@@ -9,7 +9,7 @@ COMPONENT(Pointer)
 namespace {
 constexpr double POINTS_PER_UNIT_ALONG = 0.4;
 constexpr float POINTS_PER_UNIT_UP = 2;
-}
+}  // namespace
 
 void Pointer::OnStart() {
     initialPos = node->Position();
