@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 std::uint8_t ToByte(float fraction) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every pixel of a stroke
     return static_cast<std::uint8_t>(std::min(1.0f, std::max(0.0f, fraction)) * 255 + 0.5f);
 }
 
