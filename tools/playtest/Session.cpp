@@ -2,6 +2,8 @@
 
 #include "Eyes.h"
 #include "Hands.h"
+#include "SeedMonster.h"
+#include "core/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -143,6 +145,7 @@ Value Session::Run(const Command& command) {
     }
     if (!game) {
         game.emplace(options.scene);
+        std::ranges::for_each(monstersToSeed, SeedMonster);
         FrameLoop::Step();
     }
     if (command.Name() == "look") {
@@ -172,6 +175,8 @@ std::optional<Value> Session::Prepare(const Command& command) {
     } else if (name == "clock") {
         const std::chrono::duration<double> leap(Value::Scalar(command.Word(1)).AsDouble());
         Calendar::Set(Calendar::Now() + std::chrono::round<std::chrono::milliseconds>(leap));
+    } else if (name == "monster") {
+        AddMonster(command);
     } else if (name == "scene") {
         Require(!game, "the game has booted already");
         options.scene = command.Word(1);
@@ -205,6 +210,20 @@ bool Session::ExpectOfServer(const Command& command) const {
         return false;
     }
     return true;
+}
+
+void Session::AddMonster(const Command& command) {
+    std::size_t word = 2;
+    std::vector<std::string> families;
+    for (; command.Has(word) && !command.IsNumber(word); ++word) {
+        families.push_back(command.Word(word));
+    }
+    DataMonster monster = MonsterOf(command.Word(1), families);
+    monster.level = RoundToInt(command.Number(word, 1));
+    monster.experience = command.Number(word + 1, 0);
+    GameManager::SetHasMonster(1);
+    GameManager::SetNamePrevMonster(monster.name);
+    game ? SeedMonster(monster) : monstersToSeed.push_back(monster);
 }
 
 void Session::Shoot(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/storage/DataFolder.h"
+#include "monster/records/DataMonster.h"
 #include "services/Launch.h"
 
 namespace zibbo::playtest {
@@ -34,11 +35,14 @@ private:
     std::optional<Value> Prepare(const Command& command);
     /// `expect balance`, `owned` and `events`. False for any other command.
     bool ExpectOfServer(const Command& command) const;
+    void AddMonster(const Command& command);
     void Shoot(const std::filesystem::path& file);
 
     Options options;
     DataFolder data;
     backend::LocalBackend server;
+    /// Saved as soon as the game has booted.
+    std::vector<DataMonster> monstersToSeed;
     std::optional<Window> window;
     std::optional<Launch> game;
 };

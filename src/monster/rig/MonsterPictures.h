@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/paint/PaintSurface.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
+
+namespace zibbo {
+
+/// A monster's folder holds one PNG file for each part, named after the part's node. A picture that is missing,
+/// damaged, too large or a link reads as nothing.
+namespace MonsterPictures {
+
+/// PNG files by part name.
+using Table = std::map<std::string, std::string>;
+
+/// Replaces the whole folder. Throws when it cannot, or when the name cannot be a folder's.
+void Write(const std::string& monster, const Table& pictures);
+std::string Encode(PaintSurface& surface);
+
+Shared<Texture> ReadTexture(const std::string& monster, const std::string& part);
+std::optional<Bitmap> ReadBitmap(const std::string& monster, const std::string& part);
+
+/// The key of the sprite that shows a piece in its family's own colours.
+std::string FamilyColoursOf(const std::string& pieceKey);
+
+}  // namespace MonsterPictures
+
+}  // namespace zibbo

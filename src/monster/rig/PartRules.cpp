@@ -1,0 +1,7 @@
+#include "monster/rig/PartRules.h"
+
+namespace zibbo {
+
+ASSET(SOExtraPartConfig)
+
+}  // namespace zibbo

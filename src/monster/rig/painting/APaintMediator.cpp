@@ -1,0 +1,127 @@
+#include "monster/rig/painting/APaintMediator.h"
+
+#include "core/signals/UiSignalsMonsterCreator.h"
+
+namespace zibbo {
+
+using Creator = UiSignalsMonsterCreator;
+
+void APaintMediator::OnCreate() {
+    paintController = PaintController::Current();
+    // The surfaces must remember as many steps as the list of strokes does.
+    paintController->statesSettings = statesSettings;
+    ShowPreview(false);
+}
+
+void APaintMediator::OnEnable() {
+    Creator::_OnClickTool.Add(this, &APaintMediator::OnClickTool);
+    Creator::_OnClickColor.Add(this, &APaintMediator::OnClickColor);
+    Creator::_OnChangeBrusSize.Add(this, &APaintMediator::OnChangeBrusSize);
+    Creator::_OnClickDownBrusSize.Add(this, [this] { ShowPreview(true); });
+    Creator::_OnClickUpBrusSize.Add(this, [this] { ShowPreview(false); });
+    Creator::_OnChangePaintManagerList.Add(this, &APaintMediator::OnChangePaintManagerList);
+    Creator::_OnIsZoom.Add(this, &APaintMediator::OnIsZoom);
+    Creator::_OnUndo.Add(this, &APaintMediator::OnUndo);
+    Creator::_OnRedo.Add(this, &APaintMediator::OnRedo);
+}
+
+void APaintMediator::OnDisable() {
+    for (SignalBase* signal : std::initializer_list<SignalBase*>{
+             &Creator::_OnClickTool, &Creator::_OnClickColor, &Creator::_OnChangeBrusSize,
+             &Creator::_OnClickDownBrusSize, &Creator::_OnClickUpBrusSize, &Creator::_OnChangePaintManagerList,
+             &Creator::_OnIsZoom, &Creator::_OnUndo, &Creator::_OnRedo}) {
+        signal->RemoveAll(this);
+    }
+}
+
+void APaintMediator::OnClickColor(Color color) {
+    paintController->brushColor = color;
+    if (brushPreview) brushPreview->SetColor(color);
+}
+
+void APaintMediator::OnChangeBrusSize(float value) {
+    paintController->brushSize = std::lerp(minSize, maxSize, std::clamp(value, 0.0F, 1.0F));
+    if (brushPreview) brushPreview->SetScale(paintController->brushSize);
+}
+
+void APaintMediator::ShowPreview(bool shown) {
+    if (brushPreview) brushPreview->SetActive(shown);
+}
+
+APaintMediator::Surfaces APaintMediator::PaintingList() const {
+    Surfaces living = paintingList;
+    std::erase_if(living, [](const Ref<PaintSurface>& surface) { return !surface; });
+    return living;
+}
+
+void APaintMediator::OnChangePaintManagerList(const Surfaces& surfaces) {
+    OnPointerUp();
+    for (const Ref<PaintSurface>& surface : PaintingList()) {
+        surface->onPress.RemoveAll(this);
+        surface->onRelease.RemoveAll(this);
+    }
+    paintingList = surfaces;
+    ClearUndoList();
+    for (const Ref<PaintSurface>& surface : paintingList) {
+        surface->onPress.Add(this, [this, surface] { OnPointerPress(surface); });
+        surface->onRelease.Add(this, &APaintMediator::OnPointerUp);
+    }
+    BucketToleranceToOne();
+}
+
+void APaintMediator::BucketToleranceToOne() const {
+    if (paintController->tool != PaintTool::Bucket) return;
+    for (const Ref<PaintSurface>& surface : PaintingList()) {
+        surface->bucketTolerance = 1;
+    }
+}
+
+void APaintMediator::OnIsZoom(bool isZoom) const {
+    for (const Ref<PaintSurface>& surface : PaintingList()) {
+        surface->SetEnabled(!isZoom);
+    }
+}
+
+void APaintMediator::OnPointerUp() {
+    std::erase_if(currentStroke, [](const Ref<PaintSurface>& surface) { return !surface; });
+    if (currentStroke.empty()) return;
+    FinishStroke();
+    undoList.resize(undoIndex);
+    undoList.push_back(std::exchange(currentStroke, {}));
+    if (std::ssize(undoList) > statesSettings->maxActionsCount) undoList.erase(undoList.begin());
+    undoIndex = static_cast<int>(undoList.size());
+    Announce();
+}
+
+void APaintMediator::ClearUndoList() {
+    undoList.clear();
+    undoIndex = 0;
+    Announce();
+}
+
+void APaintMediator::OnUndo() {
+    if (!CanUndo()) return Creator::OnCanUndo(false);
+    --undoIndex;
+    Replay(&Painting::Undo);
+    Announce();
+}
+
+void APaintMediator::OnRedo() {
+    if (!CanRedo()) return Creator::OnCanRedo(false);
+    Replay(&Painting::Redo);
+    ++undoIndex;
+    Announce();
+}
+
+void APaintMediator::Replay(void (Painting::*step)()) const {
+    for (const Ref<PaintSurface>& surface : undoList[undoIndex]) {
+        if (surface) (surface->GetPainting().*step)();
+    }
+}
+
+void APaintMediator::Announce() const {
+    Creator::OnCanUndo(CanUndo());
+    Creator::OnCanRedo(CanRedo());
+}
+
+}  // namespace zibbo

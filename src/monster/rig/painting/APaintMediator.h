@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/paint/PaintController.h"
+#include "engine/paint/PaintSurface.h"
+#include "monster/rig/painting/BrushPreview.h"
+
+namespace zibbo {
+
+/// The bridge from the creator's painting controls to the scene's `PaintController`. It keeps one history of strokes
+/// across the surfaces of the category being coloured.
+class APaintMediator : public Component {
+public:
+    bool CanUndo() const { return undoIndex > 0; }
+    bool CanRedo() const { return undoIndex < std::ssize(undoList); }
+
+protected:
+    using Surfaces = std::vector<Ref<PaintSurface>>;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    virtual void OnClickTool(PaintTool tool) = 0;
+    virtual void OnClickColor(Color color);
+    virtual void OnPointerPress(const Ref<PaintSurface>& surface) = 0;
+    /// Comes once a stroke, and only when `currentStroke` is not empty. The stroke is recorded afterwards.
+    virtual void FinishStroke() = 0;
+
+    /// Those of the category being coloured that still exist.
+    Surfaces PaintingList() const;
+    void ClearUndoList();
+    void BucketToleranceToOne() const;
+
+    Ref<PaintController> paintController;
+    Surfaces currentStroke;
+
+    Shared<PaintStatesSettings> statesSettings = std::make_shared<PaintStatesSettings>();
+    /// The brush's diameter at the two ends of the slider.
+    float minSize = 0.05F;
+    float maxSize = 1;
+    Ref<BrushPreview> brushPreview;
+    FIELDS(statesSettings, minSize, maxSize, brushPreview)
+
+private:
+    void OnChangeBrusSize(float value);
+    void ShowPreview(bool shown);
+    void OnChangePaintManagerList(const Surfaces& surfaces);
+    void OnIsZoom(bool isZoom) const;
+    void OnPointerUp();
+    void OnUndo();
+    void OnRedo();
+    void Replay(void (Painting::*step)()) const;
+    void Announce() const;
+
+    Surfaces paintingList;
+    std::vector<Surfaces> undoList;
+    /// The strokes before this one are applied; the others can be redone.
+    int undoIndex = 0;
+};
+
+}  // namespace zibbo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/paint/PaintSurface.h"
+#include "engine/paint/PaintTool.h"
+
+namespace zibbo {
+
+/// Where a piece and its extra parts overlap, lets the bucket fill only the one on top.
+class MonsterFixBlockColoringOrder : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+private:
+    void OnChangePaintManagerList(const std::vector<Ref<PaintSurface>>& surfaces);
+    void OnClickTool(PaintTool tool);
+    Task<> OnClickColoring();
+    void StopColoring() { isColoring = false; }
+    Ref<PaintSurface> TopSurfaceAt(Vec2 worldPoint) const;
+
+    std::vector<Ref<PaintSurface>> paintManagers;
+    bool isColoring = false;
+    bool isBucket = false;
+    /// False for a moment after colouring begins, while the view is still moving in.
+    bool canPick = false;
+};
+
+}  // namespace zibbo

@@ -1,0 +1,34 @@
+#include "monster/rig/painting/PaintControllerMediatorV2.h"
+
+#include "monster/rig/painting/PaintLayers.h"
+
+namespace zibbo {
+
+COMPONENT(PaintControllerMediatorV2)
+
+void PaintControllerMediatorV2::OnClickTool(PaintTool tool) {
+    const bool erasesWithBrush = tool == PaintTool::Erase && useEraseBrush;
+    paintController->tool = erasesWithBrush ? PaintTool::Brush : tool;
+    paintController->brushColor = erasesWithBrush ? brushEraseColor : currentColor;
+    BucketToleranceToOne();
+}
+
+void PaintControllerMediatorV2::OnClickColor(Color color) {
+    currentColor = color;
+    APaintMediator::OnClickColor(color);
+}
+
+void PaintControllerMediatorV2::OnPointerPress(const Ref<PaintSurface>& surface) {
+    if (std::ranges::count(currentStroke, surface) > 0) return;
+    surface->GetPainting().BeginGroup();
+    currentStroke.push_back(surface);
+}
+
+void PaintControllerMediatorV2::FinishStroke() {
+    for (const Ref<PaintSurface>& surface : currentStroke) {
+        PaintLayers::OverwriteBlackLineLayers(*surface);
+        surface->GetPainting().EndGroup();
+    }
+}
+
+}  // namespace zibbo

@@ -1,0 +1,21 @@
+#include "monster/rig/painting/PaintLayers.h"
+
+namespace zibbo {
+
+Ref<PaintSurface> PaintLayers::PrepareToPaint(const Ref<Node>& part) {
+    DestroyImmediate(part->Get<PaintSurface>());
+    const Ref<PaintSurface> surface = part->Add<PaintSurface>();
+    surface->Init();
+    Painting& painting = surface->GetPainting();
+    painting.SetLayerBlend(painting.AddLayer("toPaint", painting.LayerSource(LINE_ART)), LayerBlend::DarkerColor);
+    surface->SetEnabled(false);
+    return surface;
+}
+
+void PaintLayers::OverwriteBlackLineLayers(PaintSurface& surface) {
+    Painting& painting = surface.GetPainting();
+    painting.SetLayerBlend(painting.AddLayer("", painting.LayerImage(LINE_ART)), LayerBlend::DarkerColor);
+    painting.MergeLayers();
+}
+
+}  // namespace zibbo

@@ -1,0 +1,26 @@
+#include "monster/rig/steps/SOSetUpRuntimeLoad.h"
+
+#include "monster/rig/MonsterPartHandler.h"
+#include "monster/rig/MonsterPictures.h"
+
+namespace zibbo {
+
+ASSET(SOSetUpRuntimeLoad)
+
+Task<bool> SOSetUpRuntimeLoad::SwapAllSprite(DataMonster monster) {
+    dataMonster = std::move(monster);
+    co_return true;
+}
+
+Task<bool> SOSetUpRuntimeLoad::AfterSwapAllSprite() {
+    for (const Ref<MonsterPartHandler>& part : Parts()) {
+        SpriteRenderer& renderer = *part->GetSpriteRenderer();
+        renderer.SetPicture(
+            dataMonster.name.empty()
+                ? Assets::Get<Sprite>(MonsterPictures::FamilyColoursOf(renderer.sprite->Key()))->GetTexture()
+                : MonsterPictures::ReadTexture(dataMonster.name, part->node->Name()));
+    }
+    co_return true;
+}
+
+}  // namespace zibbo

@@ -1,0 +1,98 @@
+#include "monster/rig/steps/SOSetUpRuntimePainter.h"
+
+#include "core/signals/UiSignalsMonsterCreator.h"
+#include "monster/rig/MonsterPartHandler.h"
+#include "monster/rig/painting/PaintLayers.h"
+
+namespace zibbo {
+
+ASSET(SOSetUpRuntimePainter)
+
+namespace {
+
+constexpr auto PAUSE = 100ms;
+const Color UNTINTED{1, 1, 1, 1};
+
+void SetPiece(const MonsterPartHandler& part, Color tint, bool takesPaint) {
+    part.GetSpriteRenderer()->color = tint;
+    if (const Ref<PaintSurface> surface = part.Surface()) surface->SetEnabled(takesPaint);
+}
+
+}  // namespace
+
+Task<bool> SOSetUpRuntimePainter::Init(Ref<Component> rig) {
+    Release();
+    Publish({});
+    UiSignalsMonsterCreator::_OnClickColoring.Add(this, &SOSetUpRuntimePainter::OnClickColoring);
+    UiSignalsMonsterCreator::_OnClickPart.Add(this, &SOSetUpRuntimePainter::OnClickPart);
+    UiSignalsMonsterCreator::_OnClickVoice.Add(this, &SOSetUpRuntimePainter::OnClickPart);
+    UiSignalsMonsterCreator::_OnClickDone.Add(this, &SOSetUpRuntimePainter::OnClickPart);
+    return SetUpStep::Init(rig);
+}
+
+void SOSetUpRuntimePainter::Release() {
+    UiSignalsMonsterCreator::_OnClickColoring.RemoveAll(this);
+    UiSignalsMonsterCreator::_OnClickPart.RemoveAll(this);
+    UiSignalsMonsterCreator::_OnClickVoice.RemoveAll(this);
+    UiSignalsMonsterCreator::_OnClickDone.RemoveAll(this);
+}
+
+Task<bool> SOSetUpRuntimePainter::SwapSprite(std::string category, std::string /*label*/) {
+    currentCategory = std::move(category);
+    isAllParts = false;
+    co_return true;
+}
+
+Task<bool> SOSetUpRuntimePainter::SwapAllSprite(DataMonster /*monster*/) {
+    isAllParts = true;
+    co_return true;
+}
+
+Task<bool> SOSetUpRuntimePainter::SetUpParts() {
+    for (const Ref<MonsterPartHandler>& part : Parts()) {
+        if (isAllParts || part->Category() == currentCategory)
+            PaintLayers::PrepareToPaint(part->GetSpriteRenderer()->node);
+    }
+    // Colouring may have begun while the piece was on its way.
+    if (colouredCategory) OnClickColoring(*colouredCategory);
+    co_await Delay(PAUSE);
+    co_return true;
+}
+
+void SOSetUpRuntimePainter::OnClickColoring(const std::string& category) {
+    colouredCategory = category;
+    std::vector<Ref<PaintSurface>> surfaces;
+    for (const Ref<MonsterPartHandler>& part : Parts(true)) {
+        const bool isColoured = part->Category() == category;
+        SetPiece(*part, isColoured ? UNTINTED : opacityColor, isColoured);
+        if (isColoured && part->Surface()) surfaces.push_back(part->Surface());
+    }
+    Publish(std::move(surfaces));
+}
+
+void SOSetUpRuntimePainter::OnClickPart() {
+    colouredCategory.reset();
+    for (const Ref<MonsterPartHandler>& part : Parts(true)) {
+        SetPiece(*part, UNTINTED, true);
+    }
+    for (const Ref<PaintSurface>& surface : currentPaintList) {
+        if (surface) surface->GetPainting().ClearHistory();
+    }
+    DisableAPANIO();
+    Publish({});
+}
+
+Task<> SOSetUpRuntimePainter::DisableAPANIO() {
+    co_await Delay(PAUSE);
+    if (colouredCategory) co_return;
+    for (const Ref<MonsterPartHandler>& part : Parts(true)) {
+        SetPiece(*part, UNTINTED, false);
+    }
+}
+
+void SOSetUpRuntimePainter::Publish(std::vector<Ref<PaintSurface>> surfaces) {
+    currentPaintList = std::move(surfaces);
+    UiSignalsMonsterCreator::OnChangePaintManagerList(currentPaintList);
+}
+
+}  // namespace zibbo

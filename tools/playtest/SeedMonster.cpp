@@ -1,0 +1,72 @@
+#include "SeedMonster.h"
+
+#include "core/extensions/ObjectExtensions.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+#include "monster/records/MonsterSaverrr.h"
+#include "monster/rig/MonsterCategories.h"
+#include "monster/rig/MonsterPictures.h"
+#include "monster/rig/SORelationLibraryAssetAndPart.h"
+#include "monster/rig/steps/SOSetUpRuntimeExtraParts.h"
+
+namespace zibbo::playtest {
+namespace {
+
+constexpr int VOICES = 6;
+
+std::string ColouredPng(const std::string& pieceKey) {
+    return Files::Read(Paths::Baked() / (MonsterPictures::FamilyColoursOf(pieceKey) + ".png")).value();
+}
+
+std::string PieceKey(const std::string& category, const std::string& label) {
+    const auto relation = Assets::Get<SORelationLibraryAssetAndPart>(SORelationLibraryAssetAndPart::KEY);
+    const auto holdsIt = [&](const auto& entry) { return std::ranges::count(entry.labels, label) > 0; };
+    const auto entry = std::ranges::find_if(relation->Entries(), holdsIt);
+    if (entry == relation->Entries().end()) throw std::invalid_argument("there is no piece " + label);
+    return Assets::Get<SpriteLibraryAsset>(entry->libraryAsset.Key())->GetSprite(category, label)->Key();
+}
+
+void AddExtras(const std::string& label, MonsterPictures::Table& pictures) {
+    const auto step = Assets::Get<SOSetUpRuntimeExtraParts>("monster/steps/extras");
+    const auto rule = std::ranges::find(step->Rules(), label, &PartSolverAffectToEnable::label);
+    if (rule == step->Rules().end()) return;
+    for (const Shared<SOExtraPartConfig>& extra : rule->enableList) {
+        if (extra->IsPrefab()) {
+            const Ref<Node> part = Assets::Template(extra->ExtraPart());
+            pictures[part->Name()] = ColouredPng(part->Get<SpriteRenderer>()->sprite->Key());
+        } else {
+            pictures[std::filesystem::path(extra->RootPath()).filename()] = ColouredPng(extra->ExtraPart());
+        }
+    }
+}
+
+}  // namespace
+
+DataMonster MonsterOf(const std::string& name, const std::vector<std::string>& families) {
+    DataMonster monster;
+    monster.name = name;
+    monster.level = 1;
+    for (std::size_t slot = 0; const char* category : {"Head", "Body", "RArm", "LArm", "RLeg", "LLeg"}) {
+        const std::string family = families.empty() ? "fuzzy" : families[slot++ % families.size()];
+        const auto library = Assets::Get<SpriteLibraryAsset>("monster/libraries/" + family);
+        ObjectExtensions::SetProp(monster, category, library->LabelNames(category).at(0));
+    }
+    monster.voice = std::to_string((monster.HeadId() - 1) % VOICES + 1);
+    return monster;
+}
+
+void SeedMonster(const DataMonster& monster) {
+    MonsterPictures::Table pictures;
+    for (const char* category : MONSTER_CATEGORIES) {
+        const std::string label = ObjectExtensions::GetProp(monster, category);
+        pictures[category] = ColouredPng(PieceKey(category, label));
+        AddExtras(label, pictures);
+    }
+    MonsterSaverrr::SetToSave(monster);
+    MonsterSaverrr::Save();
+    MonsterPictures::Write(monster.name, pictures);
+}
+
+}  // namespace zibbo::playtest
