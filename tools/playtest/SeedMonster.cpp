@@ -2,7 +2,6 @@
 
 #include "core/extensions/ObjectExtensions.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "monster/records/MonsterSaverrr.h"
@@ -33,12 +32,9 @@ void AddExtras(const std::string& label, MonsterPictures::Table& pictures) {
     const auto rule = std::ranges::find(step->Rules(), label, &PartSolverAffectToEnable::label);
     if (rule == step->Rules().end()) return;
     for (const Shared<SOExtraPartConfig>& extra : rule->enableList) {
-        if (extra->IsPrefab()) {
-            const Ref<Node> part = Assets::Template(extra->ExtraPart());
-            pictures[part->Name()] = ColouredPng(part->Get<SpriteRenderer>()->sprite->Key());
-        } else {
-            pictures[std::filesystem::path(extra->RootPath()).filename()] = ColouredPng(extra->ExtraPart());
-        }
+        const std::string part = extra->IsPrefab() ? Assets::Template(extra->ExtraPart())->Name()
+                                                   : std::filesystem::path(extra->RootPath()).filename().string();
+        pictures[part] = ColouredPng(extra->SpriteKey());
     }
 }
 

@@ -12,6 +12,8 @@ public:
     /// The node of the rig that the template goes under, or whose renderer gets the sprite.
     const std::string& RootPath() const { return rootPath; }
     bool IsPrefab() const { return isPrefab; }
+    /// The key of the sprite that it shows, either way.
+    std::string SpriteKey() const;
 
 private:
     std::string extraPart;
