@@ -58,6 +58,31 @@ bool LandsOn(const Node& node, Vec2 point) {
     return hit->IsUnder(node) || (hearer && node.IsUnder(*hearer));
 }
 
+/// Whether the target names the node and some of its ancestors, leaving out those between.
+bool MatchesLoosely(const Node& node, std::string_view target) {
+    const std::size_t slash = target.rfind('/');
+    if (!node.MatchesPath(target.substr(slash + 1))) {
+        return false;
+    }
+    for (Ref<Node> above = node.Parent(); above && slash != std::string_view::npos; above = above->Parent()) {
+        if (MatchesLoosely(*above, target.substr(0, slash))) {
+            return true;
+        }
+    }
+    return slash == std::string_view::npos;
+}
+
+/// A node whose path ends in the target exactly comes before one that matches loosely.
+Ref<Node> Match(std::string_view target, bool shownOnly) {
+    const auto found = Scenes::FindAll(
+        [=](const Node& node) { return MatchesLoosely(node, target) && (!shownOnly || IsShown(node)); }, !shownOnly);
+    const auto exact = std::ranges::find_if(found, [=](const Ref<Node>& node) { return node->MatchesPath(target); });
+    if (exact != found.end()) {
+        return *exact;
+    }
+    return found.empty() ? Ref<Node>() : found.front();
+}
+
 }  // namespace
 
 bool IsShown(const Node& node) {
@@ -68,14 +93,12 @@ bool IsShown(const Node& node) {
 }
 
 Ref<Node> FindShown(std::string_view target) {
-    const auto found =
-        Scenes::FindAll([target](const Node& node) { return node.MatchesPath(target) && IsShown(node); });
-    return found.empty() ? Ref<Node>() : found.front();
+    return Match(target, true);
 }
 
 Ref<Node> Find(std::string_view target) {
     const Ref<Node> shown = FindShown(target);
-    const Ref<Node> node = shown ? shown : Scenes::Find(target, true);
+    const Ref<Node> node = shown ? shown : Match(target, false);
     if (!node) {
         throw std::runtime_error(fmt::format("there is no node '{}'", target));
     }

@@ -1,0 +1,167 @@
+#include <numeric>
+
+#include "core/GameManager.h"
+#include "engine/app/Application.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Text.h"
+#include "services/VantorServiceInicilicer.h"
+#include "services/adverts/SignalsAd.h"
+#include "services/cloud/CloudSaveManager.h"
+#include "services/config/Version.h"
+#include "services/consent/UiPopUpUserAge.h"
+#include "services/economy/EconomyManager.h"
+#include "services/notifications/GameNotificationsManager.h"
+#include "shop/currency/BalanceCurrency.h"
+#include "shop/currency/PrintDailyRewards.h"
+#include "support/BackendTest.h"
+
+namespace zibbo {
+namespace {
+
+using testing::ElementsAre;
+using enum AdManager::Status;
+
+TEST(Versions, CompareByNumberAndRefuseAnythingElse) {
+    EXPECT_LT(ParseVersion("1.2"), ParseVersion("1.2.0"));
+    EXPECT_LT(ParseVersion("1.9.9"), ParseVersion("1.10"));
+    for (const char* text : {"", "1", "1.", "1.x", "1.-2", "1.2.3.4.5"}) {
+        EXPECT_ANY_THROW(ParseVersion(text)) << text;
+    }
+}
+
+TEST(Ages, CountOnlyTheBirthdaysReached) {
+    EXPECT_EQ(AgeInYears({2010, 6, 15}, {2024, 6, 14}), 13);
+    EXPECT_EQ(AgeInYears({2010, 6, 15}, {2024, 6, 15}), 14);
+    EXPECT_EQ(AgeInYears({2020, 2, 29}, {2023, 2, 28}), 3);
+    EXPECT_EQ(AgeInYears({2024, 12, 1}, {2024, 6, 15}), -1);
+}
+
+class ServicesTest : public BackendTest {
+protected:
+    void Boot() {
+        Application::unattended = true;
+        Settings::SetInt("USER_AGE", 6);
+        server->GiveConsent();
+        Assets::Instantiate("Systems");
+    }
+    /// Boots, and waits until the adverts have been loaded ahead.
+    void StartUp() {
+        Boot();
+        FrameLoop::Run(4);
+    }
+    AdManager::Callback Note() {
+        return [this](AdManager::Status status) { answers.push_back(status); };
+    }
+    static void Watch(float seconds) {
+        FrameLoop::Run(seconds);
+        if (Scenes::Find("AdvertClose")) {
+            Press("AdvertClose");
+        }
+        FrameLoop::Run(1);
+    }
+
+    std::vector<AdManager::Status> answers;
+};
+
+TEST_F(ServicesTest, AnOutdatedGameIsStopped) {
+    Files::Write(folder / "documents/config.yaml",
+                 R"({UTIL: "NzIxOQ==", CLIENT_VERSION_MIN: "99.0.0", CLIENT_VERSION_LATEST: "99.0.0"})");
+    StartUp();
+    EXPECT_TRUE(VantorServiceInicilicer::HasFailed());
+    EXPECT_TRUE(Scenes::Find("popUpNewVersion"));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::HasSubstr("Need New Version")));
+}
+
+TEST_F(ServicesTest, EveryThirdRequestShowsAnAdvertCountingOneMadeDuringTheStartUp) {
+    Boot();
+    Build("- {name: Rules, AdStrategyDisplayHandler: }");
+    for (int request = 0; request < 6; ++request) {
+        SignalsAd::OnTryShowIntersitialAd("Ad_Minigame", Note());
+        Watch(2);
+    }
+    EXPECT_THAT(answers, ElementsAre(NOT_SHOWN, NOT_SHOWN, SUCCESS, NOT_SHOWN, NOT_SHOWN, SUCCESS));
+}
+
+TEST_F(ServicesTest, OnlyAnAdvertWatchedToItsEndIsRewardedAndEveryShowIsAnsweredOnce) {
+    StartUp();
+    const auto show = [this] { AdManager::Instance->Show(AdManager::Type::REWARDED_VIDEO, Note()); };
+    show();
+    show();
+    Watch(1);
+    show();
+    Watch(5);
+    server->SetFailing("adverts", true);
+    show();
+    Watch(1);
+    show();
+    Watch(1);
+    // The retry of the failed show is still running, and must not end this one.
+    server->SetFailing("adverts", false);
+    show();
+    Watch(7);
+    EXPECT_THAT(answers, ElementsAre(BUSY, ERROR, SUCCESS, ERROR, ERROR, SUCCESS));
+    Log::TakeErrors();
+}
+
+TEST_F(ServicesTest, RemovingAdvertsCountsOnlyOnceTheCloudHasIt) {
+    StartUp();
+    server->SetFailing("cloudsave", true);
+    EXPECT_FALSE(Await(CloudSaveManager::Instance->BuyRealAdPurchased()));
+    EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(1));
+    server->SetFailing("cloudsave", false);
+    EXPECT_TRUE(Await(CloudSaveManager::Instance->BuyRealAdPurchased()));
+    Build("- {name: Rules, AdStrategyDisplayHandler: }");
+    SignalsAd::OnShowIntersitialAd("Monster_Creation", Note());
+    EXPECT_THAT(answers, ElementsAre(NOT_SHOWN));
+}
+
+TEST_F(ServicesTest, TheWholeOfALongInventoryIsRead) {
+    std::vector<int> items(250);
+    std::iota(items.begin(), items.end(), 1);
+    Files::Write(folder / "documents/economy.yaml",
+                 "{currencies: [MONSTER_COIN, SCARE_GEM], realMoneyPurchases: [], virtualPurchases: "
+                 "[{id: ALL, currency: MONSTER_COIN, price: 0, items: " +
+                     ToValue(items).ToJson() + "}]}");
+    StartUp();
+    Await(Backend().economy.MakeVirtualPurchase("ALL"));
+    Await(EconomyManager::Instance->RefreshInventory(Settings::GetInt("UTIL")));
+    EXPECT_TRUE(EconomyManager::Instance->IsInInventory("250"));
+}
+
+TEST_F(ServicesTest, ARepeatedReminderArrivesOnceEvenAfterADamagedList) {
+    Files::Write(Paths::Save() / GameNotificationsManager::DefaultFilename, "rubbish");
+    StartUp();
+    GameManager::InitNotifications();
+    FrameLoop::Run(2);
+    int received = 0;
+    Backend().notifications.received.Add([&received] { ++received; });
+    GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::COLLECT_DAILY_REWARD);
+    GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::COLLECT_DAILY_REWARD);
+    for (const auto& [leap, expected] : {std::pair{23h, 0}, {2h, 1}}) {
+        Calendar::Set(Calendar::Now() + leap);
+        FrameLoop::Run(2);
+        EXPECT_EQ(received, expected);
+    }
+}
+
+TEST_F(ServicesTest, TheBarCountsAGainWhenItLandsAndSkipsAnUnknownReward) {
+    server->Grant("MONSTER_COIN", 100);
+    StartUp();
+    Build("- {use: ui/canvas, name: Canvas, children: [{use: shop/currency-bar}]}");
+    const auto shown = [] { return Scenes::Find("Coins/Label")->Get<Text>()->PlainText(); };
+    FrameLoop::Step();
+    DailyRewardsDTO status;
+    status.rewards = {{"SOCKS", 3}, {"MONSTER_COIN", 25}};
+    PrintDailyRewards::ProcessDailyRewards(status, 5);
+    FrameLoop::Run(0.3);
+    EXPECT_EQ(shown(), "100");
+    FrameLoop::Run(2);
+    EXPECT_EQ(shown(), "125");
+    BalanceCurrency::DecrementCoins(40);
+    FrameLoop::Run(0.3);
+    EXPECT_EQ(shown(), "85");
+}
+
+}  // namespace
+}  // namespace zibbo
