@@ -1,0 +1,13 @@
+#include "lobby/AnimationWait.h"
+
+namespace zibbo {
+
+Routine CheckAnimationCompleted(Ref<Animator> anim, std::string animation, float time, std::function<void()> onEnd) {
+    co_await Until([&] { return anim->IsPlaying(animation); });
+    co_await Until([&] { return anim->NormalizedTime() >= time; });
+    if (onEnd) {
+        onEnd();
+    }
+}
+
+}  // namespace zibbo

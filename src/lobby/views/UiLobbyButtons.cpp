@@ -1,0 +1,7 @@
+#include "lobby/views/UiLobbyButtons.h"
+
+namespace zibbo {
+
+COMPONENT(UiLobbyButtons)
+
+}  // namespace zibbo

@@ -1,0 +1,7 @@
+#include "lobby/views/UiLobbyMyMonsterInfo.h"
+
+namespace zibbo {
+
+COMPONENT(UiLobbyMyMonsterInfo)
+
+}  // namespace zibbo
