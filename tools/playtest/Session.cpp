@@ -61,6 +61,8 @@ void Expect(const Command& command) {
     } else if (kind == "field") {
         const Value inspected = Eyes::Inspect(*Eyes::Find(command.Word(2)));
         ExpectEqual(inspected["components"][command.Word(3)][command.Word(4)], command.Rest(5));
+    } else if (kind == "stored" || kind == "missing") {
+        Require(std::filesystem::exists(GameManager::getSavePath() / command.Word(2)) == (kind == "stored"), "not so: " + command.Rest(1));
     } else if (kind == "fits") {
         const Value seen = Eyes::Look();
         for (const Value& text : seen["texts"].Items()) {
@@ -172,6 +174,10 @@ std::optional<Value> Session::Prepare(const Command& command) {
     if (name == "set") {
         const Value number = Value::Scalar(command.Rest(2));
         Settings::Set(command.Word(1), number.IsInteger() ? number : Value(command.Rest(2)));
+    } else if (name == "write") {
+        std::string text = command.Rest(2);
+        std::ranges::replace(text, '\'', '"');
+        Files::Write(GameManager::getSavePath() / command.Word(1), text);
     } else if (name == "clock") {
         const std::chrono::duration<double> leap(Value::Scalar(command.Word(1)).AsDouble());
         Calendar::Set(Calendar::Now() + std::chrono::round<std::chrono::milliseconds>(leap));
