@@ -20,7 +20,8 @@ Task<bool> EnterNewMonsterToLobby::StartProcesInicialMonster() {
             co_return false;
         }
         SignalsLobbyLevel::QueryDoorOpen([this](SignalsLobbyLevel::DoorRoutine open) { doorOpne = std::move(open); });
-        SignalsLobbyLevel::QueryDoorClose([this](SignalsLobbyLevel::DoorRoutine close) { doorClose = std::move(close); });
+        SignalsLobbyLevel::QueryDoorClose(
+            [this](SignalsLobbyLevel::DoorRoutine close) { doorClose = std::move(close); });
     } while (!doorOpne || !doorClose);
 
     if (GameManager::GetNewMonsterName().empty()) {
@@ -44,7 +45,8 @@ void EnterNewMonsterToLobby::PrepareFirstGame() {
 Routine EnterNewMonsterToLobby::Entrance() {
     co_await cameraLobby->TravelToDoor();
     co_await doorOpne(1);
-    co_await monsterLobbyMovement->RepossitionAndMoveToEnterLobby(starPositionForNewMonster->Position(), endPositionForNewMonster->Position());
+    co_await monsterLobbyMovement->RepossitionAndMoveToEnterLobby(starPositionForNewMonster->Position(),
+                                                                  endPositionForNewMonster->Position());
     cameraLobby->FollowNewMonster(monsterLobbyMovement->node);
     co_await monsterLobbyMovement->InEndMoveCourutine();
     cameraLobby->FollowNewMonster({});

@@ -29,7 +29,8 @@ constexpr auto SETTLING_TIME = 2000ms;
 /// The newcomer, else the monster last played, else the newest: the first of them that has a record and a folder.
 std::optional<std::string> ChooseMonster(const DataMonsters& monsters) {
     std::vector<std::string> candidates{GameManager::GetNewMonsterName(), GameManager::GetNamePrevMonster()};
-    std::transform(monsters.dataMonster.rbegin(), monsters.dataMonster.rend(), std::back_inserter(candidates), std::mem_fn(&DataMonster::name));
+    std::transform(monsters.dataMonster.rbegin(), monsters.dataMonster.rend(), std::back_inserter(candidates),
+                   std::mem_fn(&DataMonster::name));
     const auto chosen = std::ranges::find_if(candidates, [&](const std::string& name) {
         return MonsterFolder::Exists(name) && std::ranges::count(monsters.dataMonster, name, &DataMonster::name) > 0;
     });
@@ -44,10 +45,11 @@ void Lobby::OnAwake() {
 }
 
 void Lobby::OnDisable() {
-    for (Signal<>* signal : {&uiLobbyButtons->OnClikBtnMyMonstersList(), &uiLobbyButtons->OnClikBtnPlay(), &uiLobbyButtons->OnClikBtnShop(),
-                             &uiLobbyMyMonsterInfo->OnClikBtnEditMonster(), &uiLobbyMyMonsterInfo->OnClikBtnReleaseMonster(),
-                             &UiSignals::_OnConfirmReleaseMonster, &UiSignalsCurrencyBar::_OnClickShopScareGem,
-                             &UiSignalsCurrencyBar::_OnClickBack, &UiSignalsCurrencyBar::_OnClickOptions}) {
+    for (Signal<>* signal : {&uiLobbyButtons->OnClikBtnMyMonstersList(), &uiLobbyButtons->OnClikBtnPlay(),
+                             &uiLobbyButtons->OnClikBtnShop(), &uiLobbyMyMonsterInfo->OnClikBtnEditMonster(),
+                             &uiLobbyMyMonsterInfo->OnClikBtnReleaseMonster(), &UiSignals::_OnConfirmReleaseMonster,
+                             &UiSignalsCurrencyBar::_OnClickShopScareGem, &UiSignalsCurrencyBar::_OnClickBack,
+                             &UiSignalsCurrencyBar::_OnClickOptions}) {
         signal->RemoveAll(this);
     }
 }
@@ -145,20 +147,13 @@ void Lobby::FillMonster(DataMonster data) {
 
 void Lobby::TransitionSate(StateMenu state) {
     switch (state) {
-    case MY_MONSTERS_LIST:
-        ToStateMyMonstersList();
-        break;
-    case MY_MONSTER_INFO:
-        ToStateMyMonsterInfo();
-        break;
-    case OPTIONS:
-    case CREDITS:
-    case GAME_SELECTOR:
-    case SHOP:
-        OpenMenu(state);
-        break;
-    default:
-        ToStateLobby();
+        case MY_MONSTERS_LIST: ToStateMyMonstersList(); break;
+        case MY_MONSTER_INFO: ToStateMyMonsterInfo(); break;
+        case OPTIONS:
+        case CREDITS:
+        case GAME_SELECTOR:
+        case SHOP: OpenMenu(state); break;
+        default: ToStateLobby();
     }
 }
 
@@ -232,17 +227,21 @@ void Lobby::OnEditMonster() {
     if (std::exchange(isEditRequested, true)) {
         return;
     }
-    SignalsAd::OnShowIntersitialAd("Monster_Edition", [self = Ref(this), name = currentDataMonster.name](auto /*status*/) {
-        if (self) {
-            self->OpenCreator(name);
-        }
-    });
+    SignalsAd::OnShowIntersitialAd("Monster_Edition",
+                                   [self = Ref(this), name = currentDataMonster.name](auto /*status*/) {
+                                       if (self) {
+                                           self->OpenCreator(name);
+                                       }
+                                   });
 }
 
-void Lobby::OnReleaseMonster() const { dataMonsters.dataMonster.size() < 2 ? UiSignals::OnLastMonster() : UiSignals::OnReleaseMonster(); }
+void Lobby::OnReleaseMonster() const {
+    dataMonsters.dataMonster.size() < 2 ? UiSignals::OnLastMonster() : UiSignals::OnReleaseMonster();
+}
 
 void Lobby::OnAcceptReleaseMonster() {
-    AnalitycsManager::SendMonsterDeleted({.monstersCount = static_cast<int>(dataMonsters.dataMonster.size()), .monsterLevel = currentDataMonster.level});
+    AnalitycsManager::SendMonsterDeleted(
+        {.monstersCount = static_cast<int>(dataMonsters.dataMonster.size()), .monsterLevel = currentDataMonster.level});
     MonsterSaverrr::Delete(currentDataMonster.name, [this] { ReloadAfterRelease(); });
 }
 

@@ -82,9 +82,10 @@ private:
     Ref<UiMinigameSelector> uiMinigameSelector;
     Ref<UiShop> uiShop;
     StateMenu currentMenu = StateMenu::LOBBY;
-    FIELDS_WITH(LevelController, monsterTemplateNEW, monsterLobbyMovementNEW, monsterTouchController, rectLimit, monsterPreviewPoint,
-                enterNewMonsterToLobby, cameraLobby, cameraLab, uiLobbyButtons, uiLobbyMonsterListSelector, uiLobbyMyMonsterInfo,
-                uiOptionsScreenController, uiCreditsScreen, uiMinigameSelector, uiShop, currentMenu)
+    FIELDS_WITH(LevelController, monsterTemplateNEW, monsterLobbyMovementNEW, monsterTouchController, rectLimit,
+                monsterPreviewPoint, enterNewMonsterToLobby, cameraLobby, cameraLab, uiLobbyButtons,
+                uiLobbyMonsterListSelector, uiLobbyMyMonsterInfo, uiOptionsScreenController, uiCreditsScreen,
+                uiMinigameSelector, uiShop, currentMenu)
 
     DataMonsters dataMonsters;
     DataMonster currentDataMonster;

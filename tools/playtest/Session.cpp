@@ -62,7 +62,8 @@ void Expect(const Command& command) {
         const Value inspected = Eyes::Inspect(*Eyes::Find(command.Word(2)));
         ExpectEqual(inspected["components"][command.Word(3)][command.Word(4)], command.Rest(5));
     } else if (kind == "stored" || kind == "missing") {
-        Require(std::filesystem::exists(GameManager::getSavePath() / command.Word(2)) == (kind == "stored"), "not so: " + command.Rest(1));
+        Require(std::filesystem::exists(GameManager::getSavePath() / command.Word(2)) == (kind == "stored"),
+                "not so: " + command.Rest(1));
     } else if (kind == "fits") {
         const Value seen = Eyes::Look();
         for (const Value& text : seen["texts"].Items()) {

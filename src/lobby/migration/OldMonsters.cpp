@@ -10,13 +10,19 @@ namespace zibbo {
 
 namespace {
 
-SaveJSON ListFile() { return {GameManager::getSavePath(), "monsters"}; }
+SaveJSON ListFile() {
+    return {GameManager::getSavePath(), "monsters"};
+}
 
-bool HasList() { return std::filesystem::is_regular_file(std::filesystem::symlink_status(ListFile().File())); }
+bool HasList() {
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(ListFile().File()));
+}
 
 }  // namespace
 
-std::optional<DataMonsters> OldMonsters::Read() { return HasList() ? ListFile().Load<DataMonsters>() : std::nullopt; }
+std::optional<DataMonsters> OldMonsters::Read() {
+    return HasList() ? ListFile().Load<DataMonsters>() : std::nullopt;
+}
 
 void OldMonsters::DeleteFolders(const DataMonsters& oldMonsters) {
     const DataMonsters current = MonsterSaverrr::LoadMonsterDataJSON();

@@ -19,7 +19,8 @@ constexpr auto LOADER_ID = "OldUsersDetector";
 }
 
 std::string OldUsersDetector::Result::ToString() const {
-    return fmt::format("Result: \n  error: {}\n  claimed: {}\n  gemsAmount: {}\n  coinsAmount: {}", error, claimed, gemsAmount, coinsAmount);
+    return fmt::format("Result: \n  error: {}\n  claimed: {}\n  gemsAmount: {}\n  coinsAmount: {}", error, claimed,
+                       gemsAmount, coinsAmount);
 }
 
 Task<> OldUsersDetector::Detect() {
@@ -58,7 +59,8 @@ Task<> OldUsersDetector::Migrate() {
 
 Task<OldUsersDetector::Result> OldUsersDetector::CallPurchaseStarterPackEndpoint() {
     try {
-        co_return Json::Read<Result>(co_await backend::Backend().functions.Call("OldUserUpdatingAppPurchase", {}), Format::GeneralJson);
+        co_return Json::Read<Result>(co_await backend::Backend().functions.Call("OldUserUpdatingAppPurchase", {}),
+                                     Format::GeneralJson);
     } catch (const std::exception& error) {
         Log::Warning("The returning player's gift could not be asked for: {}", error.what());
         co_return Result{.error = true};

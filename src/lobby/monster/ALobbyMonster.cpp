@@ -28,18 +28,25 @@ const std::map<std::string_view, MonsterAudio> CUES{
     {"Kick_02", MonsterAudio::kick_02}, {"Kick_03", MonsterAudio::kick_03}, {"Celebration", MonsterAudio::celebration},
 };
 
-int DrawPercent() { return Random::Range(0, 100); }
+int DrawPercent() {
+    return Random::Range(0, 100);
+}
 
-float DrawPause() { return static_cast<float>(Random::Range(SHORTEST_PAUSE, LONGEST_PAUSE + 1)); }
+float DrawPause() {
+    return static_cast<float>(Random::Range(SHORTEST_PAUSE, LONGEST_PAUSE + 1));
+}
 
 }  // namespace
 
 Rect ALobbyMonster::WalkingArea(const Node& rectLimit) {
     const Ref<Camera> camera = Camera::Main();
-    return Rect::FromMinMax(camera->ViewportToWorld(rectLimit.Rect().AnchorMin()), camera->ViewportToWorld(rectLimit.Rect().AnchorMax()));
+    return Rect::FromMinMax(camera->ViewportToWorld(rectLimit.Rect().AnchorMin()),
+                            camera->ViewportToWorld(rectLimit.Rect().AnchorMax()));
 }
 
-bool ALobbyMonster::canTouch() const { return state == IDLE || state == MOVE || state == REST; }
+bool ALobbyMonster::canTouch() const {
+    return state == IDLE || state == MOVE || state == REST;
+}
 
 void ALobbyMonster::NextState() {
     if (state == KINEMATIC || state == KINEMATIC_MOVE) {
@@ -122,15 +129,25 @@ void ALobbyMonster::Face(bool left) {
     }
 }
 
-RoutineHandle ALobbyMonster::DaelayCallback(float time, std::function<void()> callback) { return StartRoutine(Then(Pause(time), std::move(callback))); }
+RoutineHandle ALobbyMonster::DaelayCallback(float time, std::function<void()> callback) {
+    return StartRoutine(Then(Pause(time), std::move(callback)));
+}
 
-RoutineHandle ALobbyMonster::FallAnStandUp(float delay) { return StartRoutine(Nap(delay)); }
+RoutineHandle ALobbyMonster::FallAnStandUp(float delay) {
+    return StartRoutine(Nap(delay));
+}
 
-RoutineHandle ALobbyMonster::AnimSecuence(std::function<void()> onEnd) { return StartRoutine(Then(EmoteSequence(), std::move(onEnd))); }
+RoutineHandle ALobbyMonster::AnimSecuence(std::function<void()> onEnd) {
+    return StartRoutine(Then(EmoteSequence(), std::move(onEnd)));
+}
 
-RoutineHandle ALobbyMonster::OnTouchStandUp(std::function<void()> onEnd) { return StartRoutine(Then(Emote("StandUp", 1), std::move(onEnd))); }
+RoutineHandle ALobbyMonster::OnTouchStandUp(std::function<void()> onEnd) {
+    return StartRoutine(Then(Emote("StandUp", 1), std::move(onEnd)));
+}
 
-Routine ALobbyMonster::Pause(float time) { co_await Seconds(time); }
+Routine ALobbyMonster::Pause(float time) {
+    co_await Seconds(time);
+}
 
 Routine ALobbyMonster::Then(Routine first, std::function<void()> onEnd) {
     co_await first;
@@ -183,7 +200,9 @@ void ALobbyMonster::Steer() {
     anim->SetFloat("speed", glm::length(pace));
 }
 
-Vec2 ALobbyMonster::RandomPoint() const { return {Random::Range(limits.x, limits.Max().x), Random::Range(limits.y, limits.Max().y)}; }
+Vec2 ALobbyMonster::RandomPoint() const {
+    return {Random::Range(limits.x, limits.Max().x), Random::Range(limits.y, limits.Max().y)};
+}
 
 void ALobbyMonster::GenerateTargetPosition() {
     target = RandomPoint();

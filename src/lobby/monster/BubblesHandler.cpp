@@ -16,7 +16,9 @@ void PickVariant(const Node& bubble) {
 }
 }  // namespace
 
-void BubblesHandler::ShowBubbles(const ALobbyMonster& movement, std::string_view name) const { Show(textBubblesCanvas, movement.toRight(), name); }
+void BubblesHandler::ShowBubbles(const ALobbyMonster& movement, std::string_view name) const {
+    Show(textBubblesCanvas, movement.toRight(), name);
+}
 
 Ref<Node> BubblesHandler::MakeCanvas(const Ref<Node>& original, const Node& monster) {
     const Ref<Node> canvas = Instantiate(original, monster.Find("root/hip"));

@@ -12,7 +12,8 @@ constexpr float ARRIVAL_DISTANCE = 1;
 constexpr float GROWTH = 0.2F;
 }  // namespace
 
-void MonsterLobbyMovementNEW::Init(float xMin, float yMin, float xMax, float yMax, bool isNewMonster, std::string voice) {
+void MonsterLobbyMovementNEW::Init(float xMin, float yMin, float xMax, float yMax, bool isNewMonster,
+                                   std::string voice) {
     Voice = std::move(voice);
     limits = Rect::FromMinMax({xMin, yMin}, {xMax, yMax});
     if (!isNewMonster) {
@@ -21,7 +22,9 @@ void MonsterLobbyMovementNEW::Init(float xMin, float yMin, float xMax, float yMa
     }
 }
 
-bool MonsterLobbyMovementNEW::isEndMove() const { return DistanceToTarget() < ARRIVAL_DISTANCE; }
+bool MonsterLobbyMovementNEW::isEndMove() const {
+    return DistanceToTarget() < ARRIVAL_DISTANCE;
+}
 
 void MonsterLobbyMovementNEW::OnPhysicsStep() {
     if (Move() && isEndMove()) {

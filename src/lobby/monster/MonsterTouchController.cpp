@@ -19,9 +19,11 @@ bool MonsterTouchController::CheckForTouch() {
     if (!Input::WasPressed() || !Camera::Main()) {
         return false;
     }
-    const std::vector<Ref<Collider>> hits = Physics::OverlapPointAll(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
+    const std::vector<Ref<Collider>> hits =
+        Physics::OverlapPointAll(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
     const auto touched = std::ranges::find_first_of(hits, colliders);
-    const Ref<ALobbyMonster> monster = touched == hits.end() ? Ref<ALobbyMonster>() : (*touched)->node->Get<ALobbyMonster>();
+    const Ref<ALobbyMonster> monster =
+        touched == hits.end() ? Ref<ALobbyMonster>() : (*touched)->node->Get<ALobbyMonster>();
     if (monster) {
         monster->OnTouch();
     }

@@ -6,7 +6,9 @@ namespace zibbo {
 
 COMPONENT(LobbyBgEnable)
 
-void LobbyBgEnable::OnCreate() { SignalsLobbyLevel::_OnEnableBG.Add(this, &LobbyBgEnable::SetActive); }
+void LobbyBgEnable::OnCreate() {
+    SignalsLobbyLevel::_OnEnableBG.Add(this, &LobbyBgEnable::SetActive);
+}
 
 void LobbyBgEnable::SetActive(const std::string& name, bool active) {
     if (name == nameBG) {

@@ -12,11 +12,12 @@ void UiLobbyMonsterListSelector::FillList(const DataMonsters& dataMonsters, cons
     for (const DataMonster& monster : dataMonsters.dataMonster) {
         const Ref<UiMonsterListElement> row = Instantiate(tmplMonsterListElement, parent);
         row->node->SetName(monster.name);
-        row->Init(monster, [this, monster](const std::string&) { onClikMonster(monster); },
-                  [this, row, monster](const std::string&) {
-                      MarkFavorite(row);
-                      onClikFavorite(monster);
-                  });
+        row->Init(
+            monster, [this, monster](const std::string&) { onClikMonster(monster); },
+            [this, row, monster](const std::string&) {
+                MarkFavorite(row);
+                onClikFavorite(monster);
+            });
         row->DisableFavorite();
         if (monster.name == nameMonster) {
             MarkFavorite(row);

@@ -18,8 +18,12 @@ void UiMinigameCard::OnClick() {
     onClickGame(gameSceneName);
 }
 
-void UiMinigameCard::OnEnable() { UiSignals::_OnInteractable.Add(this, &UiMinigameCard::OnInteractable); }
+void UiMinigameCard::OnEnable() {
+    UiSignals::_OnInteractable.Add(this, &UiMinigameCard::OnInteractable);
+}
 
-void UiMinigameCard::OnDisable() { UiSignals::_OnInteractable.RemoveAll(this); }
+void UiMinigameCard::OnDisable() {
+    UiSignals::_OnInteractable.RemoveAll(this);
+}
 
 }  // namespace zibbo

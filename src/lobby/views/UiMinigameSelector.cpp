@@ -19,7 +19,9 @@ void UiMinigameSelector::OnCreate() {
     }
 }
 
-void UiMinigameSelector::OnEnable() { ResizeParentContentAxisY(contentParent, false, static_cast<int>(availableGames.size())); }
+void UiMinigameSelector::OnEnable() {
+    ResizeParentContentAxisY(contentParent, false, static_cast<int>(availableGames.size()));
+}
 
 void UiMinigameSelector::Offer(const Ref<UiMinigameCard>& card) {
     card->Enable();
