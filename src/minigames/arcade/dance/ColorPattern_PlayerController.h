@@ -1,0 +1,25 @@
+#pragma once
+
+#include "minigames/frame/shared/MonsterModelHolder.h"
+
+namespace zibbo {
+
+/// The dancing monster.
+class ColorPattern_PlayerController : public MonsterModelHolder {
+public:
+    /// Plays a move from the rest pose, even the one that is playing. Each move's clip says what follows it.
+    void SetPlayAndThenOtherAnim(const std::string& state);
+    /// The game never waits for a move.
+    static float CalculateAnimDuration(const std::string& /*state*/) { return 0; }
+    void SetStop() { anim->Rebind(); }
+
+    /// Shown in place of the lives and the timer while `showInitialText` is set. It may be absent.
+    Ref<Node> initialText;
+    bool showInitialText = false;
+    FIELDS_WITH(MonsterModelHolder, initialText)
+
+protected:
+    void OnStart() override { showInitialText = true; }
+};
+
+}  // namespace zibbo

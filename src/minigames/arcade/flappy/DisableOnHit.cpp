@@ -1,0 +1,7 @@
+#include "minigames/arcade/flappy/DisableOnHit.h"
+
+namespace zibbo {
+
+COMPONENT(DisableOnHit)
+
+}  // namespace zibbo

@@ -1,0 +1,13 @@
+#include "minigames/arcade/flappy/ObstaclesGenerator.h"
+
+namespace zibbo {
+
+ASSET(ObstaclesStatusSO)
+COMPONENT(ObstaclesGenerator)
+
+void ObstaclesGenerator::OnCreate() {
+    PipeCourse::OnCreate();
+    levelCharged = theme;
+}
+
+}  // namespace zibbo

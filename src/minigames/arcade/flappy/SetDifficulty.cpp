@@ -1,0 +1,7 @@
+#include "minigames/arcade/flappy/SetDifficulty.h"
+
+namespace zibbo {
+
+COMPONENT(SetDifficulty)
+
+}  // namespace zibbo

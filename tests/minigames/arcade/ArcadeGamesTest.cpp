@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Ui.h"
+#include "minigames/arcade/daduze/Obstacles.h"
+#include "minigames/arcade/daduze/SignalsFlappyMonster.h"
+#include "minigames/frame/SignalsMinigame.h"
+#include "playtest/Session.h"
+
+namespace zibbo {
+namespace {
+
+using enum MinigameFlowState;
+
+class ArcadeGames : public testing::Test {
+protected:
+    void Open(const std::string& scene) {
+        session.emplace(playtest::Options{.dataDir = folder, .scene = scene});
+        session->Run("answered");
+        session->Run("monster Momo");
+        session->Run("until scene " + scene);
+        ASSERT_TRUE(Reaches(INIT_WITH_TEXT));
+        SignalsMinigame::OnChangeState(START_COUNT_DOWN);
+        ASSERT_TRUE(Reaches(PLAING));
+    }
+
+    void Wait(float seconds) { session->Run("wait " + std::to_string(seconds)); }
+
+    bool Reaches(MinigameFlowState wanted) {
+        for (int tries = 0; tries < 300 && State() != wanted; ++tries) {
+            Wait(0.1F);
+        }
+        return State() == wanted;
+    }
+
+    static MinigameFlowState State() {
+        MinigameFlowState state = NONE;
+        SignalsMinigame::QueryState([&](MinigameFlowState answer) { state = answer; });
+        return state;
+    }
+
+    static int Score() {
+        int score = 0;
+        SignalsMinigame::QueryPoins([&](int answer) { score = answer; });
+        return score;
+    }
+
+    /// Holds a finger down while the monster is heading below the next gap, deciding every `reaction` seconds.
+    void Fly(float seconds, float reaction) {
+        const Ref<Node> player = Scenes::FindWithTag("Player");
+        const double end = Time::Now() + seconds;
+        bool holding = false;
+        while (Time::Now() < end && State() == PLAING) {
+            Vec2 gap(100, 0.5F);
+            for (const Ref<Obstacles>& pipe : Scenes::FindAll<Obstacles>()) {
+                const Vec2 place = pipe->node->Position();
+                if (place.x > player->Position().x - 1 && place.x < gap.x) {
+                    gap = place;
+                }
+            }
+            const bool low = player->Position().y + 0.3F * player->Get<Rigidbody>()->Velocity().y < gap.y - 0.5F;
+            if (std::exchange(holding, low) != low) {
+                session->Run(low ? "press 700 400" : "release");
+            }
+            Wait(reaction);
+        }
+        if (holding) {
+            session->Run("release");
+        }
+    }
+
+    /// The pads that light up before it is the player's turn.
+    std::vector<std::string> Watch() {
+        std::vector<std::string> seen;
+        std::string last;
+        for (int tries = 0; tries < 200 && !Scenes::Find("YourTurn"); ++tries) {
+            std::string lit;
+            for (const std::string pad : {"PadLeft", "PadUp", "PadDown", "PadRight"}) {
+                if (Scenes::Find(pad)->GetInChildren<Image>()->sprite->Key().ends_with("-lit")) {
+                    lit = pad;
+                }
+            }
+            if (std::exchange(last, lit) != lit && !lit.empty()) {
+                seen.push_back(lit);
+            }
+            Wait(0.1F);
+        }
+        return seen;
+    }
+
+    void Tap(const std::vector<std::string>& pads) {
+        for (const std::string& pad : pads) {
+            session->Run("tap " + pad);
+            Wait(0.4F);
+        }
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(session->Run("errors")["errors"].Items().empty());
+        session.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zibbo-arcade-" + std::to_string(getpid()));
+    std::optional<playtest::Session> session;
+};
+
+TEST_F(ArcadeGames, EveryGapCanBeFlownThroughAlsoAtTheWidestSpread) {
+    Open("SceneDaduzeVadizoz");
+    SignalsMinigame::OnAddPoins(100);
+    Fly(60, 0.05F);
+    EXPECT_EQ(State(), PLAING);
+    EXPECT_GE(Score(), 118);
+}
+
+TEST_F(ArcadeGames, TwoHitsAtOnceStillLeaveTheSecondChance) {
+    Open("SceneDaduzeVadizoz");
+    SignalsFlappyMonster::OnCollisionObstacle();
+    SignalsFlappyMonster::OnCollisionObstacle();
+    Wait(3);
+    EXPECT_EQ(State(), END_GAME_WITH_OPPORTUNITY);
+    EXPECT_EQ(Score(), 0);
+}
+
+TEST_F(ArcadeGames, TheDanceGrowsOnceAndTheFifthWinInARowCountsDouble) {
+    Open("SceneMonsterDance");
+    for (const std::size_t length : {2U, 2U, 2U, 2U, 4U}) {
+        const std::vector<std::string> sequence = Watch();
+        ASSERT_EQ(sequence.size(), length);
+        Tap(sequence);
+    }
+    const std::vector<std::string> sequence = Watch();
+    EXPECT_EQ(Score(), 6);
+
+    Tap({sequence.at(0) == "PadUp" ? "PadDown" : "PadUp"});
+    ASSERT_EQ(Watch(), sequence);
+    Tap(sequence);
+    Watch();
+    EXPECT_EQ(Score(), 7);
+}
+
+TEST_F(ArcadeGames, TheDanceStopsWithTheLastLife) {
+    Open("SceneMonsterDance");
+    SignalsMinigame::OnAddLife(-2);
+    Watch();
+    ASSERT_TRUE(Reaches(END_GAME_WITH_OPPORTUNITY));
+    Wait(8);
+    EXPECT_FALSE(Scenes::Find("YourTurn", true)->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace zibbo
