@@ -41,7 +41,7 @@ public:
     /// Nothing before the first read.
     static const std::optional<std::vector<std::string>>& GetListNames() { return Instance->names; }
     /// Whatever is put under this node survives scene changes.
-    static Ref<Node> tr() { return Instance->node; }
+    static Ref<Node> tr() { return Instance->container ? Instance->container : Instance->node; }
 
 private:
     static SaveEncriptJSON MonstersFile();
@@ -50,7 +50,9 @@ private:
 
     /// Scrambles the file. Changing it makes every player's monsters unreadable.
     int key = 0;
-    FIELDS(key)
+    /// Stands in for its own node where that has other children.
+    Ref<Node> container;
+    FIELDS(key, container)
 
     DataMonster currentMonstertData;
     std::optional<std::vector<std::string>> names;
