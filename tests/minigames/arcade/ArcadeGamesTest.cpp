@@ -103,7 +103,8 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("zibbo-arcade-" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zibbo-arcade-" + std::to_string(getpid()));
     std::optional<playtest::Session> session;
 };
 

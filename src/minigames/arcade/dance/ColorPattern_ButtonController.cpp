@@ -230,9 +230,13 @@ Routine ColorPattern_ButtonController::FailRound() {
     ShowButtonSequenceMethod();
 }
 
-bool ColorPattern_ButtonController::DetectUI() { return EventSystem::IsOverTag(Input::PointerPosition(), "UI_Item"); }
+bool ColorPattern_ButtonController::DetectUI() {
+    return EventSystem::IsOverTag(Input::PointerPosition(), "UI_Item");
+}
 
-const ColorPatternScriptableButton& ColorPattern_ButtonController::ButtonData(int index) const { return *buttonScriptableArray->colorPatternScriptableArray.at(index); }
+const ColorPatternScriptableButton& ColorPattern_ButtonController::ButtonData(int index) const {
+    return *buttonScriptableArray->colorPatternScriptableArray.at(index);
+}
 
 void ColorPattern_ButtonController::Perform(int index) {
     const ColorPatternScriptableButton& data = ButtonData(index);
@@ -245,7 +249,8 @@ void ColorPattern_ButtonController::Perform(int index) {
 }
 
 void ColorPattern_ButtonController::SetLit(int index, bool lit) {
-    buttons[index]->node->GetInChildren<Image>()->sprite = lit ? ButtonData(index).lightSprite : ButtonData(index).offSprite;
+    buttons[index]->node->GetInChildren<Image>()->sprite =
+        lit ? ButtonData(index).lightSprite : ButtonData(index).offSprite;
 }
 
 void ColorPattern_ButtonController::TurnOffButtons() {

@@ -9,8 +9,8 @@
 
 namespace zibbo {
 
-/// The memory game: it shows a sequence of lit buttons and dance moves, and judges the player's repeat of it. Keep it off
-/// the buttons' panel, which is hidden during a pause.
+/// The memory game: it shows a sequence of lit buttons and dance moves, and judges the player's repeat of it. Keep it
+/// off the buttons' panel, which is hidden during a pause.
 class ColorPattern_ButtonController : public Component {
 public:
     void Init();
@@ -69,7 +69,9 @@ private:
     Ref<ColorPattern_PlayerController> player;
     Ref<ColorPattern_Pointer> pointerHandler;
     float endRoundAnimationTime = 1;
-    FIELDS(colorPatternDifficultyArray, buttonScriptableArray, buttons, roundChangeDifficulty, celebrationNames, goodTexts, badTexts, combText, particles, turnHint, stickAnim, ballAnim, lightsAnim, player, pointerHandler, endRoundAnimationTime)
+    FIELDS(colorPatternDifficultyArray, buttonScriptableArray, buttons, roundChangeDifficulty, celebrationNames,
+           goodTexts, badTexts, combText, particles, turnHint, stickAnim, ballAnim, lightsAnim, player, pointerHandler,
+           endRoundAnimationTime)
 
     bool inGame = false;
     /// Whether a tapped button comes back after its flash.

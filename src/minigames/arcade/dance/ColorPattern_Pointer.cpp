@@ -12,6 +12,8 @@ void ColorPattern_Pointer::SetComboMultiplier(int value) {
     }
 }
 
-void ColorPattern_Pointer::AddPoints() const { SignalsMinigame::OnAddPoins(addScore * comboMultiplier); }
+void ColorPattern_Pointer::AddPoints() const {
+    SignalsMinigame::OnAddPoins(addScore * comboMultiplier);
+}
 
 }  // namespace zibbo

@@ -39,7 +39,11 @@ void MonsterDanceLevelController::Init(Orientation orientation) {
     Screen::SetOrientation(orientation);
     bgAndBasePlatformLoader->UseRandom();
     bgAndBasePlatformLoader->LoadParalax(orientation, [this](const Ref<Node>&) { TryInit(); });
-    bgAndBasePlatformLoader->LoadPoolTilePlatforms({.OnEnd = [this](const Shared<NodePool>& pool) { OnLoadBasePlatforms(pool); }, .OnGetFromPool = [](const Ref<Node>& platform) { platform->SetActive(true); }, .OnRetunToPool = [](const Ref<Node>& platform) { platform->SetActive(false); }}, 1);
+    bgAndBasePlatformLoader->LoadPoolTilePlatforms(
+        {.OnEnd = [this](const Shared<NodePool>& pool) { OnLoadBasePlatforms(pool); },
+         .OnGetFromPool = [](const Ref<Node>& platform) { platform->SetActive(true); },
+         .OnRetunToPool = [](const Ref<Node>& platform) { platform->SetActive(false); }},
+        1);
 }
 
 void MonsterDanceLevelController::OnLoadBasePlatforms(const Shared<NodePool>& pool) {
@@ -67,7 +71,9 @@ void MonsterDanceLevelController::OnChangeState(MinigameFlowState state) {
     }
 }
 
-void MonsterDanceLevelController::OnLifeDecreases(int /*amount*/) { SignalsMonsterAudio::OnPlay(MonsterAudio::damage); }
+void MonsterDanceLevelController::OnLifeDecreases(int /*amount*/) {
+    SignalsMonsterAudio::OnPlay(MonsterAudio::damage);
+}
 
 Task<> MonsterDanceLevelController::StarPlay() {
     co_await Delay(100ms);

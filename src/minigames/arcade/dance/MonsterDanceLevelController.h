@@ -27,7 +27,8 @@ private:
     Shared<GameAssetLoader> bgAndBasePlatformLoader;
     Transform platformBaseTransform;
     Ref<Node> uiPanelControlButtons;
-    FIELDS_WITH(LevelController, screenOrientation, bgAndBasePlatformLoader, platformBaseTransform, uiPanelControlButtons)
+    FIELDS_WITH(LevelController, screenOrientation, bgAndBasePlatformLoader, platformBaseTransform,
+                uiPanelControlButtons)
 
     int pendingLoads = 2;
 };

@@ -57,7 +57,8 @@ void FlappyBirdLevelController::StopCourse() {
     DisableAllUnder<FlappyMonster::PlatformMovement>(*floorSpawner->node);
 }
 
-void FlappyBirdLevelController::ChangePlayerLevel(int preveLevel, float prevProgres, const MonsterInfo& newMonsterInfo) {
+void FlappyBirdLevelController::ChangePlayerLevel(int preveLevel, float prevProgres,
+                                                  const MonsterInfo& newMonsterInfo) {
     OlderLevelController::ChangePlayerLevel(preveLevel, prevProgres, newMonsterInfo);
     if (const Ref<RocketFollowsPlayer> rocket = Scenes::Find<RocketFollowsPlayer>(); rocket && rocket->rocketVFX) {
         objToDissapear = rocket->rocketVFX;

@@ -42,7 +42,8 @@ private:
     Ref<Node> failSmokeParticle2;
     bool collided = false;  ///< Blocks input.
     float jumpForce = 0;
-    FIELDS_WITH(MonsterModelHolder, follower, fireImpuseParticles, fireImpuseParticles2, normalSmokeParticle, normalSmokeParticle2, failSmokeParticle, failSmokeParticle2, collided, jumpForce, gravity)
+    FIELDS_WITH(MonsterModelHolder, follower, fireImpuseParticles, fireImpuseParticles2, normalSmokeParticle,
+                normalSmokeParticle2, failSmokeParticle, failSmokeParticle2, collided, jumpForce, gravity)
 
     Ref<Rigidbody> rb;
 };

@@ -28,7 +28,7 @@ private:
     float timerDelay = 0;
     float endY = 0;
     float fallingSpeed = 0.1F;  ///< Passes of the curve a second.
-    Curve curve;  ///< Added to the height at which it was hit.
+    Curve curve;                ///< Added to the height at which it was hit.
     std::string deathPose;
     FIELDS(movement, hasDeathDelay, timerDelay, endY, fallingSpeed, curve, deathPose)
 

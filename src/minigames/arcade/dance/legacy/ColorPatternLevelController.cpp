@@ -15,11 +15,13 @@ void ColorPatternLevelController::OnAwake() {
 void ColorPatternLevelController::StartPlay() {
     playerController->showInitialText = false;
     ShowHud(true);
-    // The timer counts in no other state, and this frame has no flow to enter it.
-    SignalsMinigame::OnChangeState(MinigameFlowState::PLAING);
+    // The timer counts in no other state, and this frame has no flow to enter it. It must hear START_PLAING first.
+    CallAfter(0, [] { SignalsMinigame::OnChangeState(MinigameFlowState::PLAING); });
 }
 
-void ColorPatternLevelController::OnAddLife(int amount) { amount < 0 ? lifeController->Decrece() : lifeController->Increase(); }
+void ColorPatternLevelController::OnAddLife(int amount) {
+    amount < 0 ? lifeController->Decrece() : lifeController->Increase();
+}
 
 void ColorPatternLevelController::FinishRun() {
     buttonController->StopGame();

@@ -15,7 +15,9 @@ Rect PlatformController::Bounds() const {
     return bounds.value_or(Rect());
 }
 
-void PlatformController::OnStart() { platformSpawner = node->GetInParents<PlatformsSpawner>(); }
+void PlatformController::OnStart() {
+    platformSpawner = node->GetInParents<PlatformsSpawner>();
+}
 
 void PlatformController::OnFrame() {
     const bool inCamera = IsInCamera();

@@ -11,7 +11,9 @@ constexpr float FURTHEST_BEHIND = 77.2F;
 constexpr Vec3 RESTART(121, -4.5F, 0);
 }  // namespace
 
-void PlatformMovement::OnStart() { player = Scenes::Find<Movement>()->node; }
+void PlatformMovement::OnStart() {
+    player = Scenes::Find<Movement>()->node;
+}
 
 void PlatformMovement::OnFrame() {
     node->Move(Vec2(-direction * speed * Time::Delta(), 0));

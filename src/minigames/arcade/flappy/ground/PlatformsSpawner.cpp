@@ -19,7 +19,10 @@ void PlatformsSpawner::Init(Shared<GameAssetLoader> loader) {
         tilePlatformPool = std::move(pool);
         LayTiles();
     };
-    assetLoader->LoadPoolTilePlatforms({.OnEnd = keepPool, .OnGetFromPool = [this](const Ref<Node>& tile) { OnGetTile(tile); }, .OnRetunToPool = [this](const Ref<Node>& tile) { OnReturnTile(tile); }}, COPIES_OF_EACH_TILE);
+    assetLoader->LoadPoolTilePlatforms({.OnEnd = keepPool,
+                                        .OnGetFromPool = [this](const Ref<Node>& tile) { OnGetTile(tile); },
+                                        .OnRetunToPool = [this](const Ref<Node>& tile) { OnReturnTile(tile); }},
+                                       COPIES_OF_EACH_TILE);
 }
 
 void PlatformsSpawner::OnFrame() {
