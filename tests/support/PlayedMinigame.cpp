@@ -39,12 +39,14 @@ void Require(bool holds, const std::string& rule) {
 /// One start of the game, up to the lobby.
 class Visit {
 public:
-    Visit(PlayedMinigame played, const std::filesystem::path& folder) : game(std::move(played)), session({.dataDir = folder}) {}
+    Visit(PlayedMinigame played, const std::filesystem::path& folder)
+        : game(std::move(played)), session({.dataDir = folder}) {}
 
     void PlayTwoRuns() {
         Do({"answered", "set first_game 1", fmt::format("monster {} dragon", MONSTER)});
         OpenLobby();
-        SignalsMinigame::_OnUpdateMinigameFlowData.Add(this, [this](const MinigameFlowData& run) { runs.push_back(run); });
+        SignalsMinigame::_OnUpdateMinigameFlowData.Add(this,
+                                                       [this](const MinigameFlowData& run) { runs.push_back(run); });
         coins = Settings::GetInt("MONSTER_COIN");
         Do({"tap btnPlay", "wait 1", "reveal " + game.scene, "wait 0.5", "tap " + game.scene});
 
@@ -58,7 +60,8 @@ public:
 
         StartRun();
         Lose(false);
-        Require(runs[0].Points > 2 * runs[1].Points, fmt::format("{} steered is well above {}", runs[0].Points, runs[1].Points));
+        Require(runs[0].Points > 2 * runs[1].Points,
+                fmt::format("{} steered is well above {}", runs[0].Points, runs[1].Points));
         Require(runs[0].TotalMonsterCoins > 0, "a good run earns coins");
         Do({"tap btnHome", "until scene SceneMonstersLobby", "wait 1"});
         Require(Screen::IsPortrait() && Time::Scale() == 1, "the lobby is upright and running");
@@ -78,7 +81,8 @@ public:
     /// All that the runs have left behind.
     std::string Standing() const {
         const MonsterInfo monster = MonsterSaverrr::GetMonsterInfoByName(MONSTER, true);
-        return fmt::format("level {} and {}, best {}, {} coins", monster.level, monster.experience, GameManager::GetMaxPoinInLevel(game.scene), Settings::GetInt("MONSTER_COIN"));
+        return fmt::format("level {} and {}, best {}, {} coins", monster.level, monster.experience,
+                           GameManager::GetMaxPoinInLevel(game.scene), Settings::GetInt("MONSTER_COIN"));
     }
 
 private:
@@ -139,7 +143,8 @@ private:
         Do({"tap btnPause", "wait 0.5", "expect fits"});
         Shoot("pause");
         // Longer than any game lasts with nobody steering.
-        Do({"wait 20", "tap btnLeave", "wait 0.5", "expect fits", "tap Leave/btnCancel", "wait 0.1", "tap btnContinue"});
+        Do({"wait 20", "tap btnLeave", "wait 0.5", "expect fits", "tap Leave/btnCancel", "wait 0.1",
+            "tap btnContinue"});
         Require(IsInPlay(), "play goes on after a pause");
     }
 
@@ -164,15 +169,19 @@ private:
         Shoot("end");
         Require(runs.size() == earlierRuns + 1, "a run is saved once");
         coins += runs.back().TotalMonsterCoins;
-        Do({fmt::format("expect text FinalScore {}", runs.back().Points), fmt::format("expect text EndPanel/Stats/CurrencyBar/uiCurrencyView/Coins {}", coins)});
+        Do({fmt::format("expect text FinalScore {}", runs.back().Points),
+            fmt::format("expect text EndPanel/Stats/CurrencyBar/uiCurrencyView/Coins {}", coins)});
         ExpectBooksToAgree();
-        fmt::print("{}: {} points, {} coins, level {}\n", game.scene, runs.back().Points, runs.back().TotalMonsterCoins, runs.back().FinalLevel);
+        fmt::print("{}: {} points, {} coins, level {}\n", game.scene, runs.back().Points, runs.back().TotalMonsterCoins,
+                   runs.back().FinalLevel);
     }
 
     void ExpectBooksToAgree() {
         Do({fmt::format("expect balance MONSTER_COIN {}", coins), "expect balance MONSTER_COIN cached"});
-        Require(MonsterSaverrr::GetMonsterInfoByName(MONSTER, true).level == runs.back().FinalLevel, "the level is saved");
-        Require(GameManager::GetMaxPoinInLevel(game.scene) == std::max(runs.front().Points, runs.back().Points), "the best score is kept");
+        Require(MonsterSaverrr::GetMonsterInfoByName(MONSTER, true).level == runs.back().FinalLevel,
+                "the level is saved");
+        Require(GameManager::GetMaxPoinInLevel(game.scene) == std::max(runs.front().Points, runs.back().Points),
+                "the best score is kept");
     }
 
     PlayedMinigame game;

@@ -78,7 +78,8 @@ TEST_F(MinigameFrame, TheTimerIsCappedAndRunsOnlyDuringPlay) {
 
 TEST_F(MinigameFrame, ARecordIsAnnouncedOnceAndNotOnATie) {
     for (const int best : {0, 49, 50}) {
-        ear->StartRoutine(EndCounts::Score(50, best, [](int) {}, [this, best] { heard.push_back(std::to_string(best)); }));
+        ear->StartRoutine(
+            EndCounts::Score(50, best, [](int) {}, [this, best] { heard.push_back(std::to_string(best)); }));
         FrameLoop::Run(1.5);
     }
     EXPECT_THAT(heard, ElementsAre("0", "49"));
@@ -88,7 +89,8 @@ TEST_F(MinigameFrame, EveryLevelGainedIsGreetedAndTheBarStaysFullAtTheTop) {
     using enum EndCounts::LevelUp;
     const Ref<engine::Slider> bar = Build("- {use: ui/progress}")->Get<engine::Slider>();
     std::vector<EndCounts::LevelUp> greetings;
-    ear->StartRoutine(EndCounts::Level(bar, 1, {97, 100, 0.5F, 0}, [&](int, EndCounts::LevelUp kind) { greetings.push_back(kind); }));
+    ear->StartRoutine(
+        EndCounts::Level(bar, 1, {97, 100, 0.5F, 0}, [&](int, EndCounts::LevelUp kind) { greetings.push_back(kind); }));
     FrameLoop::Run(10);
     EXPECT_THAT(greetings, ElementsAre(Ordinary, LastButOne, Top));
     EXPECT_EQ(bar->GetValue(), 1);
@@ -105,7 +107,8 @@ TEST_F(MinigameFrame, HeightScoresAndAFallTakesNothingAway) {
 }
 
 TEST_F(MinigameFrame, DifficultyRisesOnlyOnNewExactMultiples) {
-    const Ref<Node> hud = Build("- {name: Hud, Text: {}, UiPoints: {text: .}, GameDifficulty: {pointsToIncreaseDifficulty: 10}}");
+    const Ref<Node> hud =
+        Build("- {name: Hud, Text: {}, UiPoints: {text: .}, GameDifficulty: {pointsToIncreaseDifficulty: 10}}");
     for (const int score : {0, 9, 11, 20, 20, 10, 30}) {
         SignalsMinigame::OnPrintPoins(score);
         FrameLoop::Step();

@@ -19,7 +19,11 @@ void FallingItemsLevelController::OnAwake() {
     UiSignalsLoadingScreen::OnStarLoad(LOADER_ID);
     bgAndBasePlatformLoader->UseRandom(-1);
     bgAndBasePlatformLoader->LoadParalax(screenOrientation, [this](const Ref<Node>&) { OnLoadDone(); });
-    bgAndBasePlatformLoader->LoadPoolTilePlatforms({.OnEnd = [this](const Shared<NodePool>& pool) { PlaceGround(pool); }, .OnGetFromPool = [](const Ref<Node>& ground) { ground->SetActive(true); }, .OnRetunToPool = [](const Ref<Node>& ground) { ground->SetActive(false); }}, 1);
+    bgAndBasePlatformLoader->LoadPoolTilePlatforms(
+        {.OnEnd = [this](const Shared<NodePool>& pool) { PlaceGround(pool); },
+         .OnGetFromPool = [](const Ref<Node>& ground) { ground->SetActive(true); },
+         .OnRetunToPool = [](const Ref<Node>& ground) { ground->SetActive(false); }},
+        1);
     uiPanelControlButtons->SetActive(false);
 }
 

@@ -23,7 +23,8 @@ private:
     Shared<GameAssetLoader> bgAndBasePlatformLoader;
     Transform platformBaseTransform;
     Ref<Node> uiPanelControlButtons;
-    FIELDS_WITH(LevelController, screenOrientation, bgAndBasePlatformLoader, platformBaseTransform, uiPanelControlButtons)
+    FIELDS_WITH(LevelController, screenOrientation, bgAndBasePlatformLoader, platformBaseTransform,
+                uiPanelControlButtons)
 
     /// The background and the ground.
     int awaitedLoads = 2;

@@ -48,7 +48,8 @@ private:
     bool enableDash = false;
     Ref<ParticleItem> particleDash;
     Ref<Image> dashImage;  ///< Fills as the dash gets ready.
-    FIELDS_WITH(MonsterModelHolder, monsterAnimatorPartsController, speed, dashForce, dashDuration, dashCooldown, playerModel, dashTrail, jetPack, enableDash, particleDash, dashImage)
+    FIELDS_WITH(MonsterModelHolder, monsterAnimatorPartsController, speed, dashForce, dashDuration, dashCooldown,
+                playerModel, dashTrail, jetPack, enableDash, particleDash, dashImage)
 
     Ref<Rigidbody> rB;
     float screenWidth = 0;

@@ -19,7 +19,8 @@ void ItemBase::OnCreate() {
 
 void ItemBase::OnFrame() {
     if (!isPause) {
-        node->Rotate(glm::length(rigidB->Velocity()) * static_cast<float>(direction) * DEGREES_PER_UNIT * Time::Delta());
+        node->Rotate(glm::length(rigidB->Velocity()) * static_cast<float>(direction) * DEGREES_PER_UNIT *
+                     Time::Delta());
     }
 }
 

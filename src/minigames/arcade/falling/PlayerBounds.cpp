@@ -23,7 +23,8 @@ void PlayerBounds::OnCreate() {
 
 void PlayerBounds::OnFrame() {
     const Vec3 at = node->Position();
-    node->SetPosition(Vec3(useLimitX ? Clamp(at.x, -screenRightValue, screenRightValue) : at.x, useLimitY ? Clamp(at.y, -screenUpValue, screenUpValue) : at.y, 0));
+    node->SetPosition(Vec3(useLimitX ? Clamp(at.x, -screenRightValue, screenRightValue) : at.x,
+                           useLimitY ? Clamp(at.y, -screenUpValue, screenUpValue) : at.y, 0));
 }
 
 }  // namespace zibbo

@@ -4,7 +4,8 @@
 
 namespace zibbo {
 
-/// Keeps its node inside the screen of a camera at the origin. It measures on START_PLAING; until then its limits are 0.
+/// Keeps its node inside the screen of a camera at the origin. It measures on START_PLAING; until then its limits are
+/// 0.
 class PlayerBounds : public Component {
 protected:
     void OnCreate() override;

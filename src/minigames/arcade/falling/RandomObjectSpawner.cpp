@@ -11,10 +11,11 @@ namespace {
 constexpr int ITEMS_FOR_EACH_LIFE = 20;
 /// Only a leap this long within one frame puts the aimed drop off.
 constexpr float LEAP = 1.5F;
-}
+}  // namespace
 
 void RandomObjectSpawner::OnCreate() {
-    SignalsMinigame::_OnChangeState.Add(this, [this](MinigameFlowState state) { pause = state != MinigameFlowState::PLAING; });
+    SignalsMinigame::_OnChangeState.Add(
+        this, [this](MinigameFlowState state) { pause = state != MinigameFlowState::PLAING; });
 }
 
 void RandomObjectSpawner::OnFrame() {
