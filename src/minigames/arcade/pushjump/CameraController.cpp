@@ -1,0 +1,7 @@
+#include "minigames/arcade/pushjump/CameraController.h"
+
+namespace zibbo {
+
+COMPONENT(CameraController)
+
+}  // namespace zibbo

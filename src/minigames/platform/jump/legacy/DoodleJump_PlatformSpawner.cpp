@@ -1,0 +1,7 @@
+#include "minigames/platform/jump/legacy/DoodleJump_PlatformSpawner.h"
+
+namespace zibbo {
+
+COMPONENT(DoodleJump_PlatformSpawner)
+
+}  // namespace zibbo

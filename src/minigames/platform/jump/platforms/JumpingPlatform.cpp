@@ -1,0 +1,7 @@
+#include "minigames/platform/jump/platforms/JumpingPlatform.h"
+
+namespace zibbo {
+
+COMPONENT(JumpingPlatform)
+
+}  // namespace zibbo

@@ -1,0 +1,8 @@
+#include "minigames/platform/shared/PlayerAnimEvents.h"
+
+namespace zibbo {
+
+COMPONENT(PlayerAnimEvents)
+ACTION(PlayerAnimEvents, EndFall)
+
+}  // namespace zibbo
