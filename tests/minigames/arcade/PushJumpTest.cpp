@@ -1,0 +1,82 @@
+#include "minigames/frame/EndingSignals.h"
+#include "support/CoreTest.h"
+#include "support/JumpBots.h"
+
+namespace zibbo {
+
+namespace {
+
+/// The game's own world with no frame around it.
+class Leaping : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Begin(1);
+    }
+
+    void Begin(int seed) {
+        Random::Seed(seed);
+        Screen::SetOrientation(Orientation::Landscape);
+        world = Build("- {use: pushjump/world, name: World, with: {Monster: {MonsterTemplateGraficInicilicer: remove}}}");
+        player = world->GetInChildren<PlayerMove>();
+        EndingSignals::onGameOver.Add(player.Get(), [this] { isOver = true; });
+        FrameLoop::Run(0.5);
+    }
+
+    void Hold(double seconds) {
+        finger.Hold(1);
+        FrameLoop::Run(seconds);
+    }
+
+    Ref<Node> world;
+    Ref<PlayerMove> player;
+    BotFinger finger;
+    bool isOver = false;
+};
+
+TEST_F(Leaping, TheChargeSwingsBackAndATapIsHarmless) {
+    const Vec2 weakest = player->Force();
+    Hold(2.4);
+    EXPECT_NEAR(player->Force().x, 7, 0.1);
+    EXPECT_NEAR(player->Force().y, 12, 0.1);
+    Hold(2.4);
+    EXPECT_NEAR(player->Force().x, weakest.x, 0.1);
+
+    finger.Hold(0);
+    FrameLoop::Run(1.5);
+    EXPECT_FALSE(player->IsJumping());
+    EXPECT_FALSE(isOver);
+    EXPECT_EQ(player->points->realScore, 0);
+}
+
+TEST_F(Leaping, EveryPlatformCanBeReachedAndItsMiddleScoresTwice) {
+    LeapBot bot;
+    for (int frame = 0; frame < 60 * 200 && !isOver && player->points->realScore < 40; ++frame) {
+        bot.Play();
+        FrameLoop::Run(1 / 60.0);
+    }
+    EXPECT_EQ(player->points->realScore, 40);
+    EXPECT_GT(player->points->currentScore, 65);
+    EXPECT_LE(player->points->currentScore, 80);
+    EXPECT_FALSE(Scenes::FindAllWithTag("Obstacle").empty());
+    EXPECT_LT(Scenes::Find("World/Platforms")->ChildCount(), 25) << "what is left behind goes";
+}
+
+TEST_F(Leaping, Measure) {
+    for (float sloppy : {2.6F, 2.0F, 1.0F, 0.0F}) {
+        std::string out;
+        for (int seed = 1; seed <= 11; ++seed) {
+            DestroyImmediate(player->node); DestroyImmediate(world); InputFeed::ReleaseAll(); FrameLoop::Run(0.1); Begin(seed); isOver = false;
+            EndingSignals::onCollideObstacle.Add(player.Get(), [this](Ref<Node>) { isOver = true; });
+            LeapBot bot{sloppy};
+            int frame = 0;
+            for (; frame < 60 * 240 && !isOver; ++frame) { bot.Play(); FrameLoop::Run(1 / 60.0); }
+            out += fmt::format(" {}s/{}", frame / 60, player->points->currentScore);
+        }
+        fmt::print("MEASURE {}:{}\n", sloppy, out);
+    }
+}
+
+}  // namespace
+
+}  // namespace zibbo

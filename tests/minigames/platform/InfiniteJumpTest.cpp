@@ -1,0 +1,136 @@
+#include "minigames/frame/SignalsMinigame.h"
+#include "minigames/platform/jump/PlatformBuilder.h"
+#include "support/CoreTest.h"
+#include "support/JumpBots.h"
+
+namespace zibbo {
+
+namespace {
+
+using enum MinigameFlowState;
+
+/// The game's own world with no frame around it, in play.
+class InfiniteJump : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Begin();
+    }
+
+    void Begin() {
+        Screen::SetOrientation(Orientation::Portrait);
+        world = Build("- {use: jump/world, name: World, with: {Monster: {MonsterTemplateGraficInicilicer: remove}}}");
+        player = world->GetInChildren<DoodleJump_Displacement>();
+        SignalsMinigame::_OnEndGame.Add(player.Get(), [this] { ++ends; });
+        FrameLoop::Run(0.1);
+        SignalsMinigame::OnChangeState(PLAING);
+    }
+
+    /// Drops the player on a platform high above the ground.
+    Ref<Node> DropOn(const std::string& kind, float offCentre = 0) {
+        height += 20;
+        const Ref<Node> platform = Build(fmt::format("- {{use: jump/platforms/{}, position: [0, {}]}}", kind, height));
+        player->node->SetPosition(Vec2(offCentre, height + 1.2F));
+        Body().SetVelocity({0, 0});
+        FrameLoop::Run(0.4);
+        return platform;
+    }
+
+    Rigidbody& Body() const { return *player->node->Get<Rigidbody>(); }
+    bool IsRising() const { return Body().Velocity().y > 0; }
+
+    Ref<Node> world;
+    Ref<DoodleJump_Displacement> player;
+    float height = 0;
+    int ends = 0;
+};
+
+TEST_F(InfiniteJump, AShieldTakesOneHitAndOnlyTheSpikesGoWithIt) {
+    EXPECT_FALSE(DropOn("shield")->Find("Bubble"));
+    EXPECT_FALSE(DropOn("spikes")->Find("Spikes"));
+    EXPECT_TRUE(IsRising());
+
+    DropOn("shield");
+    EXPECT_TRUE(DropOn("enemy")->Find("Enemy"));
+    EXPECT_TRUE(IsRising());
+    DropOn("enemy", 0.8F);
+    EXPECT_TRUE(IsRising()) << "the edge is safe";
+
+    DropOn("enemy");
+    EXPECT_FALSE(player->IsInGame());
+}
+
+TEST_F(InfiniteJump, AHitPlayerFallsThroughRocketsAndASecondChanceCanBeLostToo) {
+    DropOn("spikes");
+    DropOn("rocket");
+    EXPECT_FALSE(IsRising());
+
+    for (const int expected : {1, 2}) {
+        for (int tenth = 0; tenth < 60 && ends < expected; ++tenth) {
+            FrameLoop::Run(0.1);
+        }
+        ASSERT_EQ(ends, expected);
+        SignalsMinigame::OnChangeState(END_GAME_WITH_OPPORTUNITY);
+        SignalsMinigame::OnADReward();
+        SignalsMinigame::OnChangeState(REWARD_AFTER_AD);
+        SignalsMinigame::OnChangeState(PLAING);
+        FrameLoop::Run(0.5);
+        EXPECT_TRUE(IsRising());
+    }
+}
+
+TEST_F(InfiniteJump, APauseCutsNoRocketShort) {
+    DropOn("rocket");
+    const float speed = Body().Velocity().y;
+    SignalsMinigame::OnChangeState(PAUSE);
+    FrameLoop::Run(3);
+    SignalsMinigame::OnChangeState(PLAING);
+    EXPECT_EQ(Body().Velocity().y, speed);
+    FrameLoop::Run(0.8);
+    EXPECT_NEAR(Body().Velocity().y, 11, 0.8);
+}
+
+TEST_F(InfiniteJump, ABrokenPlatformComesBackWhole) {
+    const Ref<Node> platform = DropOn("breaking");
+    FrameLoop::Run(0.3);
+    const Ref<Node> half = platform->Find("Extra/LeftHalf");
+    EXPECT_LT(half->LocalPosition().y, -0.5F);
+    EXPECT_FALSE(platform->Get<Collider>()->IsEnabled());
+
+    platform->SetActive(false);
+    platform->SetActive(true);
+    FrameLoop::Run(0.1);
+    EXPECT_EQ(half->LocalPosition().y, 0);
+    EXPECT_TRUE(platform->Get<Collider>()->IsEnabled());
+}
+
+TEST_F(InfiniteJump, SteeringClimbsPastWhatThePoolsHold) {
+    Random::Seed(1);
+    world->GetInChildren<PlatformBuilder>()->Init(Orientation::Portrait);
+    ClimbBot bot;
+    for (int frame = 0; frame < 60 * 40 && ends == 0; ++frame) {
+        bot.Play();
+        FrameLoop::Run(1 / 60.0);
+    }
+    EXPECT_GT(player->node->Get<Pointer>()->Points(), 150);
+}
+
+TEST_F(InfiniteJump, Measure) {
+    for (auto [every, avoid] : {std::pair{1000000, false}, {30, false}, {18, false}, {8, true}, {1, true}}) {
+        std::string out;
+        for (int seed = 1; seed <= 11; ++seed) {
+            DestroyImmediate(world); InputFeed::ReleaseAll(); FrameLoop::Run(0.1); Begin(); ends = 0;
+            Random::Seed(seed);
+            world->GetInChildren<PlatformBuilder>()->Init(Orientation::Portrait);
+            ClimbBot bot{every, avoid};
+            int frame = 0;
+            for (; frame < 60 * 180 && ends == 0; ++frame) { bot.Play(); FrameLoop::Run(1 / 60.0); }
+            out += fmt::format(" {}s/{}", frame / 60, player->node->Get<Pointer>()->Points());
+        }
+        fmt::print("MEASURE {}:{}\n", every, out);
+    }
+}
+
+}  // namespace
+
+}  // namespace zibbo
