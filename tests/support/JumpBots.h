@@ -1,30 +1,16 @@
 #pragma once
 
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "minigames/arcade/pushjump/PlayerMove.h"
 #include "minigames/platform/jump/platforms/EnemyPlatform.h"
 #include "minigames/platform/jump/platforms/SpikesPlatform.h"
+#include "support/PlayedMinigame.h"
 
 namespace zibbo {
 
-/// A finger for the bots, whose `Play` is called once a frame.
-class BotFinger {
-public:
-    /// 1 or -1 holds that half of the screen; 0 lets go.
-    void Hold(float side) {
-        const Vec2 point = Screen::Size() * Vec2(0.5F + side / 4, 0.3F);
-        if (side == 0 && held != 0) {
-            InputFeed::Release(0);
-        } else if (side != held) {
-            held == 0 ? InputFeed::Press(0, point) : InputFeed::Move(0, point);
-        }
-        held = side;
-    }
-
-private:
-    float held = 0;
-};
+/// 1 or -1 holds that half of the screen; 0 lets go.
+inline void HoldSide(float side) {
+    side == 0 ? Thumb::Lift() : Thumb::HoldAt(Screen::Size() * Vec2(0.5F + side / 4, 0.3F));
+}
 
 /// Steers the infinite jump towards the highest platform within reach.
 struct ClimbBot {
@@ -32,7 +18,6 @@ struct ClimbBot {
     int framesBetweenLooks = 1;
     bool avoidsHazards = true;
     int frame = 0;
-    BotFinger finger{};
 
     void Play() {
         if (++frame % framesBetweenLooks != 0) {
@@ -55,7 +40,7 @@ struct ClimbBot {
                 best = to;
             }
         }
-        finger.Hold(best && std::abs(best->x) > 0.3F ? Sign(best->x) : 0);
+        HoldSide(best && std::abs(best->x) > 0.3F ? Sign(best->x) : 0);
     }
 };
 
@@ -64,7 +49,6 @@ struct LeapBot {
     float sloppiness = 0;
     float error = 0;
     int rest = 0;
-    BotFinger finger{};
 
     void Play() {
         const Ref<PlayerMove> player = Scenes::FindWithTag("Player")->Get<PlayerMove>();
@@ -82,7 +66,7 @@ struct LeapBot {
         const float gravity = -Physics::GRAVITY.y * player->node->Get<Rigidbody>()->gravityScale;
         const float root = speed.y * speed.y - 2 * gravity * to.value().y;
         const bool isAimed = root > 0 && speed.x * (speed.y + std::sqrt(root)) / gravity > to.value().x + error;
-        finger.Hold(isAimed ? 0 : 1);
+        HoldSide(isAimed ? 0 : 1);
         if (isAimed) {
             rest = 30;
             error = sloppiness * (Random::Fraction() - Random::Fraction());

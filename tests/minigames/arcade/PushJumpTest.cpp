@@ -17,20 +17,26 @@ protected:
     void Begin(int seed) {
         Random::Seed(seed);
         Screen::SetOrientation(Orientation::Landscape);
-        world = Build("- {use: pushjump/world, name: World, with: {Monster: {MonsterTemplateGraficInicilicer: remove}}}");
+        world = Build(R"(
+- use: pushjump/world
+  name: World
+  children: [{name: Score, Text: }]
+  with:
+    Monster: {MonsterTemplateGraficInicilicer: remove}
+    Player: {Points: {scoreText: Score}, PlayerMove: {pointsGO: Score}}
+)");
         player = world->GetInChildren<PlayerMove>();
         EndingSignals::onGameOver.Add(player.Get(), [this] { isOver = true; });
         FrameLoop::Run(0.5);
     }
 
     void Hold(double seconds) {
-        finger.Hold(1);
+        HoldSide(1);
         FrameLoop::Run(seconds);
     }
 
     Ref<Node> world;
     Ref<PlayerMove> player;
-    BotFinger finger;
     bool isOver = false;
 };
 
@@ -42,7 +48,7 @@ TEST_F(Leaping, TheChargeSwingsBackAndATapIsHarmless) {
     Hold(2.4);
     EXPECT_NEAR(player->Force().x, weakest.x, 0.1);
 
-    finger.Hold(0);
+    HoldSide(0);
     FrameLoop::Run(1.5);
     EXPECT_FALSE(player->IsJumping());
     EXPECT_FALSE(isOver);
@@ -62,11 +68,18 @@ TEST_F(Leaping, EveryPlatformCanBeReachedAndItsMiddleScoresTwice) {
     EXPECT_LT(Scenes::Find("World/Platforms")->ChildCount(), 25) << "what is left behind goes";
 }
 
+TEST(PushJumpRound, AimingScoresAndEveryRunIsPaidOnce) {
+    LeapBot bot;
+    // Tapping hops it over the edge.
+    const auto tap = [frame = 0]() mutable { HoldSide(++frame % 10 < 5 ? 1 : 0); };
+    PlayWholeRound({.scene = "PushJumpScene", .steer = [&] { bot.Play(); }, .blunder = tap});
+}
+
 TEST_F(Leaping, Measure) {
     for (float sloppy : {2.6F, 2.0F, 1.0F, 0.0F}) {
         std::string out;
         for (int seed = 1; seed <= 11; ++seed) {
-            DestroyImmediate(player->node); DestroyImmediate(world); InputFeed::ReleaseAll(); FrameLoop::Run(0.1); Begin(seed); isOver = false;
+            DestroyImmediate(player->node); DestroyImmediate(world); Thumb::Lift(); for (auto m : Scenes::FindAllWithTag("Checkpoint")) DestroyImmediate(m); FrameLoop::Run(0.1); Begin(seed); isOver = false;
             EndingSignals::onCollideObstacle.Add(player.Get(), [this](Ref<Node>) { isOver = true; });
             LeapBot bot{sloppy};
             int frame = 0;

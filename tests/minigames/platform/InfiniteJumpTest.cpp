@@ -115,11 +115,34 @@ TEST_F(InfiniteJump, SteeringClimbsPastWhatThePoolsHold) {
     EXPECT_GT(player->node->Get<Pointer>()->Points(), 150);
 }
 
+/// Climbs until there is room for a fall, and then keeps as far from the platforms just below as it can.
+void Tumble() {
+    const Ref<Node> player = Scenes::FindWithTag("Player");
+    if (player->Get<Pointer>()->Points() < 16) {
+        ClimbBot().Play();
+        return;
+    }
+    const Vec2 at = player->Position();
+    const auto isClear = [&](float shift) {
+        return !Physics::OverlapBox(at + Vec2(shift, -1.4F), {0.8F, 2}, Layer::Ground);
+    };
+    for (float shift = 0; shift < 4; shift += 0.25F) {
+        if (isClear(shift) || isClear(-shift)) {
+            HoldSide(shift == 0 ? 0 : (isClear(shift) ? 1.0F : -1.0F));
+            return;
+        }
+    }
+}
+
+TEST(InfiniteJumpRound, SteeringScoresAndEveryRunIsPaidOnce) {
+    PlayWholeRound({.scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .blunder = Tumble});
+}
+
 TEST_F(InfiniteJump, Measure) {
     for (auto [every, avoid] : {std::pair{1000000, false}, {30, false}, {18, false}, {8, true}, {1, true}}) {
         std::string out;
         for (int seed = 1; seed <= 11; ++seed) {
-            DestroyImmediate(world); InputFeed::ReleaseAll(); FrameLoop::Run(0.1); Begin(); ends = 0;
+            DestroyImmediate(world); Thumb::Lift(); FrameLoop::Run(0.1); Begin(); ends = 0;
             Random::Seed(seed);
             world->GetInChildren<PlatformBuilder>()->Init(Orientation::Portrait);
             ClimbBot bot{every, avoid};
