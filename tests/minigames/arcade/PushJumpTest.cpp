@@ -11,11 +11,7 @@ class Leaping : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        Begin(1);
-    }
-
-    void Begin(int seed) {
-        Random::Seed(seed);
+        Random::Seed(1);
         Screen::SetOrientation(Orientation::Landscape);
         world = Build(R"(
 - use: pushjump/world
@@ -73,21 +69,6 @@ TEST(PushJumpRound, AimingScoresAndEveryRunIsPaidOnce) {
     // Tapping hops it over the edge.
     const auto tap = [frame = 0]() mutable { HoldSide(++frame % 10 < 5 ? 1 : 0); };
     PlayWholeRound({.scene = "PushJumpScene", .steer = [&] { bot.Play(); }, .blunder = tap});
-}
-
-TEST_F(Leaping, Measure) {
-    for (float sloppy : {2.6F, 2.0F, 1.0F, 0.0F}) {
-        std::string out;
-        for (int seed = 1; seed <= 11; ++seed) {
-            DestroyImmediate(player->node); DestroyImmediate(world); Thumb::Lift(); for (auto m : Scenes::FindAllWithTag("Checkpoint")) DestroyImmediate(m); FrameLoop::Run(0.1); Begin(seed); isOver = false;
-            EndingSignals::onCollideObstacle.Add(player.Get(), [this](Ref<Node>) { isOver = true; });
-            LeapBot bot{sloppy};
-            int frame = 0;
-            for (; frame < 60 * 240 && !isOver; ++frame) { bot.Play(); FrameLoop::Run(1 / 60.0); }
-            out += fmt::format(" {}s/{}", frame / 60, player->points->currentScore);
-        }
-        fmt::print("MEASURE {}:{}\n", sloppy, out);
-    }
 }
 
 }  // namespace

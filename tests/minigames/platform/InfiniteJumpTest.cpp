@@ -14,10 +14,6 @@ class InfiniteJump : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        Begin();
-    }
-
-    void Begin() {
         Screen::SetOrientation(Orientation::Portrait);
         world = Build("- {use: jump/world, name: World, with: {Monster: {MonsterTemplateGraficInicilicer: remove}}}");
         player = world->GetInChildren<DoodleJump_Displacement>();
@@ -136,22 +132,6 @@ void Tumble() {
 
 TEST(InfiniteJumpRound, SteeringScoresAndEveryRunIsPaidOnce) {
     PlayWholeRound({.scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .blunder = Tumble});
-}
-
-TEST_F(InfiniteJump, Measure) {
-    for (auto [every, avoid] : {std::pair{1000000, false}, {30, false}, {18, false}, {8, true}, {1, true}}) {
-        std::string out;
-        for (int seed = 1; seed <= 11; ++seed) {
-            DestroyImmediate(world); Thumb::Lift(); FrameLoop::Run(0.1); Begin(); ends = 0;
-            Random::Seed(seed);
-            world->GetInChildren<PlatformBuilder>()->Init(Orientation::Portrait);
-            ClimbBot bot{every, avoid};
-            int frame = 0;
-            for (; frame < 60 * 180 && ends == 0; ++frame) { bot.Play(); FrameLoop::Run(1 / 60.0); }
-            out += fmt::format(" {}s/{}", frame / 60, player->node->Get<Pointer>()->Points());
-        }
-        fmt::print("MEASURE {}:{}\n", every, out);
-    }
 }
 
 }  // namespace

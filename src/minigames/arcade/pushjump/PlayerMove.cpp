@@ -31,7 +31,7 @@ void PlayerMove::OnCreate() {
 }
 
 void PlayerMove::OnStart() {
-    SetPlay("PushJumpIdle");
+    ResetPlay();
     anim->SetBool("jumping", true);
     inGame = true;
     minForce = Force();

@@ -29,7 +29,8 @@ void DoodleLevelController::PlaceWalls() {
 
 // The player moves only in this state, which nothing in the older frame raises.
 void DoodleLevelController::StartPlay() {
-    SignalsMinigame::OnChangeState(MinigameFlowState::PLAING);
+    // Later, or the player would hear it before the end of the countdown, which is still being announced.
+    CallAfter(0, [] { SignalsMinigame::OnChangeState(MinigameFlowState::PLAING); });
 }
 
 void DoodleLevelController::FinishRun() {
