@@ -3,6 +3,7 @@
 #include "core/signals/UiSignalsMonsterCreator.h"
 #include "engine/ui/Button.h"
 #include "monster/creator/Panels.h"
+#include "monster/rig/MonsterCategories.h"
 
 namespace zibbo {
 
@@ -18,10 +19,7 @@ constexpr Vec2 OPEN_SIZE{200, 100};
 /// So far right that the scroll view brings the row back with its first button in sight.
 constexpr float FAR_RIGHT = 5000;
 
-bool IsCategory(std::string_view name) {
-    constexpr std::string_view CATEGORIES[] = {"Head", "Body", "RArm", "LArm", "RLeg", "LLeg"};
-    return std::ranges::count(CATEGORIES, name) > 0;
-}
+bool IsCategory(std::string_view name) { return std::ranges::count(MONSTER_CATEGORIES, name) > 0; }
 
 }  // namespace
 
@@ -90,6 +88,7 @@ void UiPartsButtonGroup::OnClickColoring() {
 
 void UiPartsButtonGroup::Mark(Marker marker) {
     currentBtnPartSelection->Child(COLORING_MARKER)->SetActive(marker == Marker::Coloring);
+    currentBtnPartSelection->Child(COLOR_BUTTON)->SetActive(marker != Marker::None);
     currentBtnPartSelection->Child(SELECTION_MARKER)->SetActive(marker == Marker::Selection);
 }
 

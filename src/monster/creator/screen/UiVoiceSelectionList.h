@@ -1,0 +1,31 @@
+#pragma once
+
+#include "monster/creator/screen/UiSelectionList.h"
+
+namespace zibbo {
+
+struct MonsterVoices {
+    std::string name;               ///< "SL_Monster_Voice_" and the voice's number.
+    std::vector<std::string> list;  ///< The sounds to try it with.
+    Shared<Sprite> portrait;        ///< Tells the voices apart for a child who cannot read.
+    FIELDS(name, list, portrait)
+};
+
+/// The voices on offer. A tap chooses one, and lets it speak.
+class UiVoiceSelectionList : public UiSelectionList {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Open();
+    void OnClickPart(const std::string& category, bool isSamePart) const;
+
+    Shared<Sprite> microphoneIcon;
+    /// Shown while the list is open.
+    Ref<Node> audioLoader;
+    std::vector<MonsterVoices> voices;
+    FIELDS_WITH(UiSelectionList, microphoneIcon, audioLoader, voices)
+};
+
+}  // namespace zibbo
