@@ -90,7 +90,9 @@ void Self::OnStart() {
     AnalitycsManager::StartMonsterCreated();
 }
 
-void Self::SwapSprite(const std::string& category, const std::string& label) const { ObjectExtensions::SetProp(monsterData(), category, label); }
+void Self::SwapSprite(const std::string& category, const std::string& label) const {
+    ObjectExtensions::SetProp(monsterData(), category, label);
+}
 
 void Self::OnClickChooseVoice(const std::string& voice) const {
     MonsterSignals::OnChangeMonsterVoivce(voice);
@@ -117,7 +119,8 @@ void Self::OnClickSaveWithName(const std::string& name) {
         GameManager::SetEditMonster("");
     }
     onSaved();
-    SignalsAd::OnShowIntersitialAd(isEdit() ? "Monster_Edition" : "Monster_Creation", [scene = sceneTransitionOnDone](AdManager::Status) { SceneManager::Load(scene); });
+    SignalsAd::OnShowIntersitialAd(isEdit() ? "Monster_Edition" : "Monster_Creation",
+                                   [scene = sceneTransitionOnDone](AdManager::Status) { SceneManager::Load(scene); });
     SendAnalytics();
 }
 
@@ -152,14 +155,18 @@ void Self::SendAnalytics() const {
     AnalitycsManager::SendMonsterEdited(event);
 }
 
-void Self::OnClickBuyMonsterPieceFromCreator(const PieceAvailable& piece) const { UiSignalsShop::OnClickBuyMonsterPiece(GetShopItemFromPîeze(piece)); }
+void Self::OnClickBuyMonsterPieceFromCreator(const PieceAvailable& piece) const {
+    UiSignalsShop::OnClickBuyMonsterPiece(GetShopItemFromPîeze(piece));
+}
 
 void Self::OnClickAdMonsterPieceFromCreator(const PieceAvailable& piece) const {
     const std::string unlockId = TextUtils::ToUpper(piece.pieceId);
     PieceAvailable reward = piece;
     reward.purchaseData = std::make_shared<PurchaseData>(unlockId, std::vector{unlockId});
     AnalitycsManager::StartAdRewardedImpresion("Buy_Monster_Piece");
-    AdManager::Instance->Show(AdManager::Type::REWARDED_VIDEO, [card = GetShopItemFromPîeze(reward)](AdManager::Status status) { OnAdvertEnded(status, card); });
+    AdManager::Instance->Show(
+        AdManager::Type::REWARDED_VIDEO,
+        [card = GetShopItemFromPîeze(reward)](AdManager::Status status) { OnAdvertEnded(status, card); });
 }
 
 Shared<ShopItemVerticalCardData> Self::GetShopItemFromPîeze(const PieceAvailable& piece) const {

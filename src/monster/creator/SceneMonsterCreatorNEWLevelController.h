@@ -53,7 +53,8 @@ private:
     Ref<Node> uiMonsterCreator;
     Ref<Node> btnExit;
     Ref<UiPopUpBase> uiSaveFailed;
-    FIELDS_WITH(LevelController, monster, sceneTransitionOnDone, soShopIcons, uiShop, uiMonsterCreator, btnExit, uiSaveFailed)
+    FIELDS_WITH(LevelController, monster, sceneTransitionOnDone, soShopIcons, uiShop, uiMonsterCreator, btnExit,
+                uiSaveFailed)
 
     bool isNewCreationMonster = true;
     /// As it was before the edit.

@@ -31,6 +31,38 @@ TEST_F(MonsterSaverrrTest, ATakenNameIsRefusedAndCaseCounts) {
     EXPECT_THROW(MonsterSaverrr::GetMonsterInfoByName("BOB", true), std::out_of_range);
 }
 
+TEST_F(MonsterSaverrrTest, AnEditCutShortAtAnyStepLeavesTheOldMonsterOrTheNewWhole) {
+    for (const std::string newName : {"Bob", "Bobby"}) {
+        bool isFinished = false;
+        for (int changesAllowed = 0; !isFinished; ++changesAllowed) {
+            MonsterSaverrr::SaveMonsterDataJSON({{{.name = "Bob", .voice = "old"}, {.name = "Other"}}});
+            Files::Write(MonsterFolder::PathOf("Bob") / "Head", "old");
+            Files::Write(MonsterFolder::PathOf("Bob") / "Body", "old");
+            Files::beforeChange = [left = changesAllowed](const std::filesystem::path&) mutable {
+                if (left-- <= 0) throw std::runtime_error("the disk is gone");
+            };
+            try {
+                MonsterSaverrr::Replace("Bob", {.name = newName, .voice = "new"}, [&] {
+                    Files::Write(MonsterFolder::PathOf(newName) / "Head", "new");
+                    Files::Write(MonsterFolder::PathOf(newName) / "Body", "new");
+                });
+                isFinished = true;
+            } catch (const std::runtime_error&) {
+                isFinished = false;
+            }
+            Files::beforeChange = {};
+
+            const std::vector<DataMonster> stored = Stored();
+            ASSERT_EQ(stored.size(), 2U);
+            const DataMonster& bob = isFinished ? stored.back() : stored.front();
+            EXPECT_EQ(bob.voice, isFinished ? "new" : "old") << changesAllowed;
+            EXPECT_EQ(Files::Read(MonsterFolder::PathOf(bob.name) / "Head"), bob.voice) << changesAllowed;
+            EXPECT_EQ(Files::Read(MonsterFolder::PathOf(bob.name) / "Body"), bob.voice) << changesAllowed;
+        }
+        EXPECT_EQ(MonsterFolder::Exists("Bob"), newName == "Bob");
+    }
+}
+
 TEST_F(MonsterSaverrrTest, ADamagedFileIsSetAsideAndThePicturesStay) {
     Files::Write(MonsterFolder::PathOf("Old") / "Head", "paint");
     for (const std::string& damaged : {std::string(), Scramble(R"({"dataMonster":[{"na)", 4660)}) {

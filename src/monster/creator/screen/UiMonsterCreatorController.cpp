@@ -40,7 +40,9 @@ void UiMonsterCreatorController::OnClickPart(const std::string& chosen, bool isS
     }
 }
 
-void UiMonsterCreatorController::OnClickMonsterPart(const std::string& label) const { MonsterSignals::OnSwapMonsterSprite(category, label); }
+void UiMonsterCreatorController::OnClickMonsterPart(const std::string& label) const {
+    MonsterSignals::OnSwapMonsterSprite(category, label);
+}
 
 void UiMonsterCreatorController::OnClickColoring(const std::string& chosen) {
     if (std::exchange(isPainting, true)) {

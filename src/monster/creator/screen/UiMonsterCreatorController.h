@@ -40,7 +40,8 @@ private:
     Ref<Node> toolsPanel;
     Ref<Node> palletePanel;
     Ref<Node> partsPanel;
-    FIELDS(inicalCategory, monster, monsterCameraPosition, monsterSpeechBubblePosition, camera, popUpDone, uiPartsButtonGroup, uiPartsSelectionList, undoPanel, redoPanel, toolsPanel, palletePanel, partsPanel)
+    FIELDS(inicalCategory, monster, monsterCameraPosition, monsterSpeechBubblePosition, camera, popUpDone,
+           uiPartsButtonGroup, uiPartsSelectionList, undoPanel, redoPanel, toolsPanel, palletePanel, partsPanel)
 
     std::string category;
     /// The name popup is open, and the next "Done" confirms it.

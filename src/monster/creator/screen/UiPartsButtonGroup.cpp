@@ -19,7 +19,9 @@ constexpr Vec2 OPEN_SIZE{200, 100};
 /// So far right that the scroll view brings the row back with its first button in sight.
 constexpr float FAR_RIGHT = 5000;
 
-bool IsCategory(std::string_view name) { return std::ranges::count(MONSTER_CATEGORIES, name) > 0; }
+bool IsCategory(std::string_view name) {
+    return std::ranges::count(MONSTER_CATEGORIES, name) > 0;
+}
 
 }  // namespace
 

@@ -22,14 +22,19 @@ using enum PieceAvailableType;
 
 void FillAvailability(PieceAvailable& piece, const Shared<PurchaseListData>& onSale) {
     const PieceAvailableType type = piece.pieceAvailableType;
-    piece.IsOwn = type == FREE || (type == AD && CloudSaveManager::Instance->IsAdPurchased(piece.pieceId)) || (type == PURCHASE && EconomyManager::Instance->IsInInventory(piece.pieceId));
+    piece.IsOwn = type == FREE || (type == AD && CloudSaveManager::Instance->IsAdPurchased(piece.pieceId)) ||
+                  (type == PURCHASE && EconomyManager::Instance->IsInInventory(piece.pieceId));
     if (type == PURCHASE && !piece.IsOwn && onSale) {
         const std::string id = TextUtils::ToUpper(piece.pieceId);
-        piece.purchaseData = ArrayExtensions::Find(onSale->purchases, [&](const Shared<PurchaseData>& purchase) { return purchase->purchaseId.find(id) != std::string::npos; });
+        piece.purchaseData = ArrayExtensions::Find(onSale->purchases, [&](const Shared<PurchaseData>& purchase) {
+            return purchase->purchaseId.find(id) != std::string::npos;
+        });
     }
 }
 
-bool IsOnOffer(const PieceAvailable& piece) { return !piece.IsOwn && piece.isVisible && (piece.pieceAvailableType != PURCHASE || piece.purchaseData); }
+bool IsOnOffer(const PieceAvailable& piece) {
+    return !piece.IsOwn && piece.isVisible && (piece.pieceAvailableType != PURCHASE || piece.purchaseData);
+}
 
 void Choose(const PieceAvailable& piece) {
     if (piece.IsOwn) {
@@ -66,7 +71,8 @@ Task<> UiPartsSelectionList::SetDataParts(std::string category, bool isSamePart)
     }
     Clear();
     std::vector<PieceAvailable> pieces = PiecesOf(category);
-    co_await sOShopIcons->LoadIconByList(category, ArrayExtensions::Map(pieces, [](const PieceAvailable& piece) { return piece.pieceId; }), false);
+    co_await sOShopIcons->LoadIconByList(
+        category, ArrayExtensions::Map(pieces, [](const PieceAvailable& piece) { return piece.pieceId; }), false);
     if (!IsAlive() || build != lastBuild) {
         co_return;
     }
@@ -89,11 +95,15 @@ std::vector<PieceAvailable> UiPartsSelectionList::PiecesOf(const std::string& ca
     if (!pieceAvailableData) {
         return {};
     }
-    return ArrayExtensions::Find(pieceAvailableData->pieceAvailableConfigData, [&](const PieceCategoryAvailable& entry) { return LabelComparator::Equals(entry.category, category); }).pieces;
+    return ArrayExtensions::Find(
+               pieceAvailableData->pieceAvailableConfigData,
+               [&](const PieceCategoryAvailable& entry) { return LabelComparator::Equals(entry.category, category); })
+        .pieces;
 }
 
 void UiPartsSelectionList::AddPiece(const PieceAvailable& piece, bool isSelected) {
-    const Ref<Node> item = AddItem(piece.pieceId, sOShopIcons->GetImage(piece.pieceId), isSelected, [piece] { Choose(piece); });
+    const Ref<Node> item =
+        AddItem(piece.pieceId, sOShopIcons->GetImage(piece.pieceId), isSelected, [piece] { Choose(piece); });
     if (const Shared<PurchaseData>& price = piece.purchaseData) {
         item->Child(GEM_BADGE)->SetActive(price->currencyType == CurrencyType::SCARE_GEM);
         item->Child(COIN_BADGE)->SetActive(price->currencyType == CurrencyType::MONSTER_COIN);

@@ -12,9 +12,12 @@ void UiSelectionList::OnCreate() {
     itemTemplate->SetParent(parent->Parent(), false);
 }
 
-void UiSelectionList::Clear() const { TransformExtensions::DestoryChild(parent); }
+void UiSelectionList::Clear() const {
+    TransformExtensions::DestoryChild(parent);
+}
 
-Ref<Node> UiSelectionList::AddItem(const std::string& name, Shared<Sprite> icon, bool isSelected, std::function<void()> onTap) {
+Ref<Node> UiSelectionList::AddItem(const std::string& name, Shared<Sprite> icon, bool isSelected,
+                                   std::function<void()> onTap) {
     const Ref<Node> item = Instantiate(itemTemplate, parent);
     item->SetName(name);
     const Ref<Image> picture = item->Child(ICON)->Child(0)->Get<Image>();

@@ -24,10 +24,11 @@ void UiVoiceSelectionList::Open() {
     audioLoader->SetActive(true);
     for (const MonsterVoices& pack : voices) {
         const std::string voice = pack.name.substr(pack.name.find_last_of('_') + 1);
-        const Ref<Node> item = AddItem(pack.name, microphoneIcon, voice == monsterTemplateNEW->GetDataMonster().voice, [voice, sounds = pack.list] {
-            UiSignalsMonsterCreator::OnClickChooseVoice(voice);
-            SignalsAudio::OnPlay(ArrayExtensions::RandomElement(sounds));
-        });
+        const Ref<Node> item = AddItem(pack.name, microphoneIcon, voice == monsterTemplateNEW->GetDataMonster().voice,
+                                       [voice, sounds = pack.list] {
+                                           UiSignalsMonsterCreator::OnClickChooseVoice(voice);
+                                           SignalsAudio::OnPlay(ArrayExtensions::RandomElement(sounds));
+                                       });
         item->Child(PORTRAIT)->Get<Image>()->sprite = pack.portrait;
         item->Child(PORTRAIT)->SetActive(pack.portrait != nullptr);
     }
