@@ -28,8 +28,11 @@ int TextUtils::ParseInt(std::string_view text) {
     return number;
 }
 
+namespace {
+constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+}
+
 std::string TextUtils::DecodeBase64(std::string_view text) {
-    constexpr std::string_view DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     constexpr int DIGIT_BITS = 6;
     constexpr int BYTE_BITS = 8;
 
@@ -51,6 +54,21 @@ std::string TextUtils::DecodeBase64(std::string_view text) {
         }
     }
     return bytes;
+}
+
+std::string TextUtils::EncodeBase64(std::string_view bytes) {
+    std::string text;
+    for (std::size_t start = 0; start < bytes.size(); start += 3) {
+        const std::string_view group = bytes.substr(start, 3);
+        unsigned bits = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            bits = bits << 8 | (i < group.size() ? static_cast<unsigned char>(group[i]) : 0U);
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            text += i <= group.size() ? DIGITS[bits >> (18 - 6 * i) & 63] : '=';
+        }
+    }
+    return text;
 }
 
 std::string TextUtils::WithoutBlanks(std::string_view text) {

@@ -13,6 +13,7 @@ std::string ToUpper(std::string text);
 int ParseInt(std::string_view text);
 /// Ignores blanks. Throws on text that is not Base64.
 std::string DecodeBase64(std::string_view text);
+std::string EncodeBase64(std::string_view bytes);
 std::string WithoutBlanks(std::string_view text);
 
 }  // namespace TextUtils

@@ -86,37 +86,25 @@ void APaintMediator::OnPointerUp() {
     std::erase_if(currentStroke, [](const Ref<PaintSurface>& surface) { return !surface; });
     if (currentStroke.empty()) return;
     FinishStroke();
-    undoList.resize(undoIndex);
-    undoList.push_back(std::exchange(currentStroke, {}));
-    if (std::ssize(undoList) > statesSettings->maxActionsCount) undoList.erase(undoList.begin());
-    undoIndex = static_cast<int>(undoList.size());
+    history.Record(std::exchange(currentStroke, {}), statesSettings->maxActionsCount);
     Announce();
 }
 
 void APaintMediator::ClearUndoList() {
-    undoList.clear();
-    undoIndex = 0;
+    history = {};
     Announce();
 }
 
 void APaintMediator::OnUndo() {
     if (!CanUndo()) return Creator::OnCanUndo(false);
-    --undoIndex;
-    Replay(&Painting::Undo);
+    history.Undo();
     Announce();
 }
 
 void APaintMediator::OnRedo() {
     if (!CanRedo()) return Creator::OnCanRedo(false);
-    Replay(&Painting::Redo);
-    ++undoIndex;
+    history.Redo();
     Announce();
-}
-
-void APaintMediator::Replay(void (Painting::*step)()) const {
-    for (const Ref<PaintSurface>& surface : undoList[undoIndex]) {
-        if (surface) (surface->GetPainting().*step)();
-    }
 }
 
 void APaintMediator::Announce() const {

@@ -4,6 +4,7 @@
 #include "engine/paint/PaintController.h"
 #include "engine/paint/PaintSurface.h"
 #include "monster/rig/painting/BrushPreview.h"
+#include "monster/rig/painting/StrokeHistory.h"
 
 namespace zibbo {
 
@@ -11,8 +12,8 @@ namespace zibbo {
 /// across the surfaces of the category being coloured.
 class APaintMediator : public Component {
 public:
-    bool CanUndo() const { return undoIndex > 0; }
-    bool CanRedo() const { return undoIndex < std::ssize(undoList); }
+    bool CanUndo() const { return history.CanUndo(); }
+    bool CanRedo() const { return history.CanRedo(); }
 
 protected:
     using Surfaces = std::vector<Ref<PaintSurface>>;
@@ -50,13 +51,10 @@ private:
     void OnPointerUp();
     void OnUndo();
     void OnRedo();
-    void Replay(void (Painting::*step)()) const;
     void Announce() const;
 
     Surfaces paintingList;
-    std::vector<Surfaces> undoList;
-    /// The strokes before this one are applied; the others can be redone.
-    int undoIndex = 0;
+    StrokeHistory history;
 };
 
 }  // namespace zibbo

@@ -14,8 +14,7 @@ void PaintControllerMediator::OnClickTool(PaintTool tool) {
 }
 
 void PaintControllerMediator::OnPointerPress(const Ref<PaintSurface>& surface) {
-    const auto nameOf = [](const Ref<PaintSurface>& touched) { return touched ? touched->node->Name() : ""; };
-    if (std::ranges::count(currentStroke, nameOf(surface), nameOf) == 0) currentStroke.push_back(surface);
+    StrokeHistory::AddByName(currentStroke, surface);
 }
 
 void PaintControllerMediator::FinishStroke() {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/render/Sprite.h"
+
+namespace zibbo {
+
+/// A button that chooses one piece, and shows it on its child "Icon".
+class MonsterSpriteButtonAction : public Component {
+public:
+    void Init(Shared<Sprite> sprite, std::string category, std::string label);
+
+protected:
+    void OnStart() override;
+
+private:
+    std::string categoryName;
+    std::string lavelName;
+    FIELDS(categoryName, lavelName)
+};
+
+}  // namespace zibbo
