@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "engine/physics/Physics.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/Ui.h"
-#include "minigames/arcade/daduze/Obstacles.h"
 #include "minigames/arcade/daduze/SignalsFlappyMonster.h"
 #include "minigames/frame/SignalsMinigame.h"
 #include "playtest/Session.h"
+#include "support/ArcadeBots.h"
 
 namespace zibbo {
 namespace {
@@ -47,28 +44,12 @@ protected:
         return score;
     }
 
-    /// Holds a finger down while the monster is heading below the next gap, deciding every `reaction` seconds.
-    void Fly(float seconds, float reaction) {
-        const Ref<Node> player = Scenes::FindWithTag("Player");
-        const double end = Time::Now() + seconds;
-        bool holding = false;
-        while (Time::Now() < end && State() == PLAING) {
-            Vec2 gap(100, 0.5F);
-            for (const Ref<Obstacles>& pipe : Scenes::FindAll<Obstacles>()) {
-                const Vec2 place = pipe->node->Position();
-                if (place.x > player->Position().x - 1 && place.x < gap.x) {
-                    gap = place;
-                }
-            }
-            const bool low = player->Position().y + 0.3F * player->Get<Rigidbody>()->Velocity().y < gap.y - 0.5F;
-            if (std::exchange(holding, low) != low) {
-                session->Run(low ? "press 700 400" : "release");
-            }
-            Wait(reaction);
+    void Steer(const std::function<void()>& player, float seconds) {
+        for (const double end = Time::Now() + seconds; Time::Now() < end && State() == PLAING;) {
+            player();
+            FrameLoop::Step();
         }
-        if (holding) {
-            session->Run("release");
-        }
+        Thumb::Lift();
     }
 
     /// The pads that light up before it is the player's turn.
@@ -76,12 +57,7 @@ protected:
         std::vector<std::string> seen;
         std::string last;
         for (int tries = 0; tries < 200 && !Scenes::Find("YourTurn"); ++tries) {
-            std::string lit;
-            for (const std::string pad : {"PadLeft", "PadUp", "PadDown", "PadRight"}) {
-                if (Scenes::Find(pad)->GetInChildren<Image>()->sprite->Key().ends_with("-lit")) {
-                    lit = pad;
-                }
-            }
+            const std::string lit = LitPad();
             if (std::exchange(last, lit) != lit && !lit.empty()) {
                 seen.push_back(lit);
             }
@@ -111,7 +87,7 @@ protected:
 TEST_F(ArcadeGames, EveryGapCanBeFlownThroughAlsoAtTheWidestSpread) {
     Open("SceneDaduzeVadizoz");
     SignalsMinigame::OnAddPoins(100);
-    Fly(60, 0.05F);
+    Steer(FlyToTheGap, 60);
     EXPECT_EQ(State(), PLAING);
     EXPECT_GE(Score(), 118);
 }
@@ -149,6 +125,15 @@ TEST_F(ArcadeGames, TheDanceStopsWithTheLastLife) {
     ASSERT_TRUE(Reaches(END_GAME_WITH_OPPORTUNITY));
     Wait(8);
     EXPECT_FALSE(Scenes::Find("YourTurn", true)->IsActiveSelf());
+}
+
+TEST(RocketFlightRound, SteeringScoresAndEveryRunIsPaidOnce) {
+    PlayWholeRound({.scene = "SceneDaduzeVadizoz", .steer = FlyToTheGap});
+}
+
+TEST(MonsterDanceRound, RepeatingScoresAndEveryRunIsPaidOnce) {
+    DanceBot bot;
+    PlayWholeRound({.scene = "SceneMonsterDance", .steer = [&] { bot.Play(); }, .steerSeconds = 30});
 }
 
 }  // namespace
