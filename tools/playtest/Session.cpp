@@ -2,6 +2,7 @@
 
 #include "Eyes.h"
 #include "Hands.h"
+#include "SavedPictures.h"
 #include "SeedMonster.h"
 #include "core/GameManager.h"
 #include "engine/app/Application.h"
@@ -69,9 +70,13 @@ void Expect(const Command& command) {
         for (const Value& text : seen["texts"].Items()) {
             Require(text["fits"].AsBool(), text["path"].AsString() + " does not fit");
         }
-    } else {
+    } else if (!ExpectOfPictures(command)) {
         Require(Holds(command), "not so: " + command.Rest(1));
     }
+}
+
+void SetDiskFull(bool isFull) {
+    Files::beforeChange = [isFull](const std::filesystem::path&) { Require(!isFull, "the disk is full"); };
 }
 
 Vec2 PointOrTarget(const Command& command) {
@@ -179,6 +184,9 @@ std::optional<Value> Session::Prepare(const Command& command) {
         std::string text = command.Rest(2);
         std::ranges::replace(text, '\'', '"');
         Files::Write(GameManager::getSavePath() / command.Word(1), text);
+    } else if (name == "copy") {
+        std::filesystem::copy(GameManager::getSavePath() / command.Word(1),
+                              GameManager::getSavePath() / command.Word(2));
     } else if (name == "clock") {
         const std::chrono::duration<double> leap(Value::Scalar(command.Word(1)).AsDouble());
         Calendar::Set(Calendar::Now() + std::chrono::round<std::chrono::milliseconds>(leap));
@@ -187,6 +195,8 @@ std::optional<Value> Session::Prepare(const Command& command) {
     } else if (name == "scene") {
         Require(!game, "the game has booted already");
         options.scene = command.Word(1);
+    } else if (name == "fail" && command.Word(1) == "disk") {
+        SetDiskFull(command.Choice(2, "on", "off"));
     } else if (name == "fail") {
         server.SetFailing(command.Word(1), command.Choice(2, "on", "off"));
     } else if (name == "grant") {

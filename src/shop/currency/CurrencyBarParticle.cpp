@@ -11,6 +11,7 @@ void CurrencyBarParticle::OnCreate() {
     UiSignalsCurrencyBar::_OnThrowParticles.Add(this, &CurrencyBarParticle::OnThrowParticles);
     for (const CurrencyType type : {CurrencyType::MONSTER_COIN, CurrencyType::SCARE_GEM}) {
         const Ref<ParticleSystem> emitter = EmitterOf(type);
+        ownCounts[type] = emitter->bursts.at(0).count;
         emitter->onParticleFinished.Add(this, [this, type] { OnArrival(type); });
         emitter->onLastParticleFinished.Add(this, [emitter] {
             emitter->Stop();
@@ -37,9 +38,7 @@ void CurrencyBarParticle::OnThrowParticles(const CurrencyBarInput& gain) {
     if (!emitter) {
         return;
     }
-    if (gain.Particles > 0) {
-        emitter->bursts.at(0) = {.time = 0, .count = gain.Particles};
-    }
+    emitter->bursts.at(0).count = gain.Particles > 0 ? gain.Particles : ownCounts.at(gain.Type);
     emitter->target = {};
     UiSignals::QueryCurrencyUiTransform(gain.Type, [emitter](const Ref<Node>& counter) { emitter->target = counter; });
     inFlight[gain.Type].push_back(gain);

@@ -21,6 +21,8 @@ private:
     Ref<ParticleSystem> particleScarGem;
     FIELDS(particleMonsterCoin, particleScarGem)
 
+    /// The sizes of the bursts as they were authored.
+    std::map<CurrencyType, int> ownCounts;
     /// The gains that no particle has delivered yet.
     std::map<CurrencyType, std::vector<CurrencyBarInput>> inFlight;
 };
