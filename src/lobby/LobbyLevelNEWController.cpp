@@ -196,6 +196,7 @@ void Lobby::OpenMenu(StateMenu state) {
 
 void Lobby::ShowPanel(StateMenu state) {
     currentMenu = state;
+    btnExit->SetActive(state != LOBBY);
     const auto show = [state](IActivable& panel, StateMenu itsState) {
         // Only a change is passed on, since the shop reports a visit each time it is hidden.
         if (const bool wanted = itsState == state; wanted != panel.IsEnable()) {

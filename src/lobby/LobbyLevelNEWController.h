@@ -81,11 +81,13 @@ private:
     Ref<UiCreditsScreen> uiCreditsScreen;
     Ref<UiMinigameSelector> uiMinigameSelector;
     Ref<UiShop> uiShop;
+    /// Back, which the lair has no use for.
+    Ref<Node> btnExit;
     StateMenu currentMenu = StateMenu::LOBBY;
     FIELDS_WITH(LevelController, monsterTemplateNEW, monsterLobbyMovementNEW, monsterTouchController, rectLimit,
                 monsterPreviewPoint, enterNewMonsterToLobby, cameraLobby, cameraLab, uiLobbyButtons,
                 uiLobbyMonsterListSelector, uiLobbyMyMonsterInfo, uiOptionsScreenController, uiCreditsScreen,
-                uiMinigameSelector, uiShop, currentMenu)
+                uiMinigameSelector, uiShop, btnExit, currentMenu)
 
     DataMonsters dataMonsters;
     DataMonster currentDataMonster;

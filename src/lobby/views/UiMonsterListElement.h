@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "lobby/views/AUiMonsterSummary.h"
 
 namespace zibbo {
@@ -17,7 +18,9 @@ public:
 private:
     /// Its first child covers the favourite's mark.
     Ref<Button> btnToOnFavorite;
-    FIELDS_WITH(AUiMonsterSummary, btnToOnFavorite)
+    /// Shows the monster's painted head, by which a child who cannot read knows it.
+    Ref<Image> portrait;
+    FIELDS_WITH(AUiMonsterSummary, btnToOnFavorite, portrait)
 };
 
 }  // namespace zibbo

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int MAX_SIDE = 2048;
 constexpr std::uintmax_t MAX_BYTES = std::uintmax_t{16} << 20;
+constexpr int PORTRAIT_SIDE = 384;
 
 /// Empty when there is none to be had.
 std::string ReadBytes(const std::string& monster, const std::string& part) {
@@ -20,6 +21,17 @@ std::string ReadBytes(const std::string& monster, const std::string& part) {
     } catch (const std::system_error&) {
         return {};
     }
+}
+
+PixelRect DrawnArea(const Bitmap& picture) {
+    PixelRect area{picture.Width(), picture.Height(), 0, 0};
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.At(x, y).a == 0) continue;
+            area = {std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + 1), y + 1};
+        }
+    }
+    return area;
 }
 
 }  // namespace
@@ -45,6 +57,12 @@ Shared<Texture> MonsterPictures::ReadTexture(const std::string& monster, const s
 
 std::optional<Bitmap> MonsterPictures::ReadBitmap(const std::string& monster, const std::string& part) {
     return Bitmap::DecodePng(ReadBytes(monster, part), MAX_SIDE);
+}
+
+Shared<Sprite> MonsterPictures::ReadPortrait(const std::string& monster) {
+    const Bitmap head = ReadBitmap(monster, "Head").value_or(Bitmap()).Resized(PORTRAIT_SIDE, PORTRAIT_SIDE);
+    const PixelRect area = DrawnArea(head);
+    return area.IsEmpty() ? nullptr : Sprite::Create(std::make_shared<Texture>(head.Cropped(area)));
 }
 
 std::string MonsterPictures::FamilyColoursOf(const std::string& pieceKey) {

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/paint/PaintSurface.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace zibbo {
@@ -20,6 +21,8 @@ std::string Encode(PaintSurface& surface);
 
 Shared<Texture> ReadTexture(const std::string& monster, const std::string& part);
 std::optional<Bitmap> ReadBitmap(const std::string& monster, const std::string& part);
+/// The painted head, small and cut close.
+Shared<Sprite> ReadPortrait(const std::string& monster);
 
 /// The key of the sprite that shows a piece in its family's own colours.
 std::string FamilyColoursOf(const std::string& pieceKey);

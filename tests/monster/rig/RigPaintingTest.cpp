@@ -70,6 +70,21 @@ TEST_F(RigPaintingTest, TheHistoryIsBoundedAndEndsWithTheColouring) {
     EXPECT_FALSE(bridge->CanUndo());
 }
 
+TEST_F(RigPaintingTest, APinchTakesBackItsFirstFingersDabButNotARealStroke) {
+    StartColouring();
+    for (const bool isRealStroke : {false, true}) {
+        InputFeed::Press(0, Camera::Main()->WorldToScreen(cheek));
+        FrameLoop::Run(isRealStroke ? 1 : 0.1);
+        Creator::OnIsZoom(true);
+        InputFeed::Release(0);
+        FrameLoop::Run(0.1);
+        Creator::OnIsZoom(false);
+        EXPECT_EQ(IsPainted("Head"), isRealStroke);
+        EXPECT_EQ(bridge->CanUndo(), isRealStroke);
+        EXPECT_FALSE(bridge->CanRedo());
+    }
+}
+
 TEST_F(RigPaintingTest, TheBucketFillsOnlyTheTopPart) {
     StartColouring();
     for (const char* path : {"Head", "Head/Hat"}) {

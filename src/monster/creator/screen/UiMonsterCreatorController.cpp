@@ -18,8 +18,8 @@ void UiMonsterCreatorController::OnCreate() {
     UiSignalsMonsterCreator::_OnClickVoice.Add(this, &Self::OnOpenVoiceSelection);
     UiSignalsMonsterCreator::_OnClickDone.Add(this, &Self::OnClickDone);
     UiSignalsMonsterCreator::_OnRefreshCurrentList.Add(this, &Self::OnRefreshCurrentList);
-    UiSignalsShop::_OnObtainedMonsterPiece.Add(this, &Self::OnRefreshCurrentList);
-    popUpDone->onDismissed.Add(this, &Self::ShowLists);
+    UiSignalsShop::_OnObtainedMonsterPiece.Add(this, &Self::OnObtainedMonsterPiece);
+    popUpDone->onDismissed.Add(this, &Self::OnNamingDismissed);
 }
 
 void UiMonsterCreatorController::OnStart() {
@@ -40,7 +40,8 @@ void UiMonsterCreatorController::OnClickPart(const std::string& chosen, bool isS
     }
 }
 
-void UiMonsterCreatorController::OnClickMonsterPart(const std::string& label) const {
+void UiMonsterCreatorController::OnClickMonsterPart(const std::string& chosen) {
+    label = chosen;
     MonsterSignals::OnSwapMonsterSprite(category, label);
 }
 
@@ -69,6 +70,11 @@ void UiMonsterCreatorController::OnClickDone() {
     ShowPartsPanel(false);
     camera->FocusOnPart(monsterSpeechBubblePosition);
     popUpDone->Open();
+}
+
+void UiMonsterCreatorController::OnNamingDismissed() const {
+    uiPartsButtonGroup->ForceCategory(category);
+    UiSignalsMonsterCreator::OnClickPart(category, false);
 }
 
 void UiMonsterCreatorController::ShowLists() {

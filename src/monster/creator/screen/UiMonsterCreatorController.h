@@ -15,11 +15,14 @@ protected:
 
 private:
     void OnClickPart(const std::string& chosen, bool isSamePart);
-    void OnClickMonsterPart(const std::string& label) const;
+    void OnClickMonsterPart(const std::string& chosen);
     void OnClickColoring(const std::string& chosen);
     void OnOpenVoiceSelection();
     void OnClickDone();
     void OnRefreshCurrentList() const { uiPartsSelectionList->SetDataParts(category, false); }
+    void OnObtainedMonsterPiece() const { OnRefreshCurrentList(); }
+    /// Goes back to the pieces of the current category, as a tap on its button would.
+    void OnNamingDismissed() const;
 
     void ShowLists();
     void ShowPartsPanel(bool shown);
@@ -44,6 +47,8 @@ private:
            uiPartsButtonGroup, uiPartsSelectionList, undoPanel, redoPanel, toolsPanel, palletePanel, partsPanel)
 
     std::string category;
+    /// The piece chosen last.
+    std::string label;
     /// The name popup is open, and the next "Done" confirms it.
     bool readyToEndCreation = false;
     bool isPainting = false;

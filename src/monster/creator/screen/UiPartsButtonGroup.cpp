@@ -48,6 +48,7 @@ void UiPartsButtonGroup::OnDisable() {
 void UiPartsButtonGroup::ForceCategory(const std::string& category) {
     if (const Ref<Node> button = Row()->Find(category); button && IsCategory(category)) {
         SetCurrent(category, button);
+        resizes[category].Stop();
         button->Rect().SetSizeDelta(OPEN_SIZE);
         Mark(Marker::Selection);
     }

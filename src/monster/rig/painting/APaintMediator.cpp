@@ -63,7 +63,10 @@ void APaintMediator::OnChangePaintManagerList(const Surfaces& surfaces) {
     paintingList = surfaces;
     ClearUndoList();
     for (const Ref<PaintSurface>& surface : paintingList) {
-        surface->onPress.Add(this, [this, surface] { OnPointerPress(surface); });
+        surface->onPress.Add(this, [this, surface] {
+            if (currentStroke.empty()) strokeStart = Time::Real();
+            OnPointerPress(surface);
+        });
         surface->onRelease.Add(this, &APaintMediator::OnPointerUp);
     }
     BucketToleranceToOne();
@@ -76,7 +79,12 @@ void APaintMediator::BucketToleranceToOne() const {
     }
 }
 
-void APaintMediator::OnIsZoom(bool isZoom) const {
+void APaintMediator::OnIsZoom(bool isZoom) {
+    if (isZoom && !currentStroke.empty() && Time::Real() - strokeStart < pinchGrace) {
+        OnPointerUp();
+        history.TakeBack();
+        Announce();
+    }
     for (const Ref<PaintSurface>& surface : PaintingList()) {
         surface->SetEnabled(!isZoom);
     }

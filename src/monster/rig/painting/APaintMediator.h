@@ -41,13 +41,15 @@ protected:
     float minSize = 0.05F;
     float maxSize = 1;
     Ref<BrushPreview> brushPreview;
-    FIELDS(statesSettings, minSize, maxSize, brushPreview)
+    /// A second finger within this many seconds shows that the first came to pinch, and its paint is taken back.
+    float pinchGrace = 0.3F;
+    FIELDS(statesSettings, minSize, maxSize, brushPreview, pinchGrace)
 
 private:
     void OnChangeBrusSize(float value);
     void ShowPreview(bool shown);
     void OnChangePaintManagerList(const Surfaces& surfaces);
-    void OnIsZoom(bool isZoom) const;
+    void OnIsZoom(bool isZoom);
     void OnPointerUp();
     void OnUndo();
     void OnRedo();
@@ -55,6 +57,7 @@ private:
 
     Surfaces paintingList;
     StrokeHistory history;
+    double strokeStart = 0;
 };
 
 }  // namespace zibbo

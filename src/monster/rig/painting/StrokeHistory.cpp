@@ -1,6 +1,5 @@
 #include "monster/rig/painting/StrokeHistory.h"
 
-
 namespace zibbo {
 
 void StrokeHistory::AddByName(Stroke& stroke, const Ref<PaintSurface>& surface) {
@@ -21,6 +20,11 @@ void StrokeHistory::Undo() {
 
 void StrokeHistory::Redo() {
     if (CanRedo()) Replay(undoIndex++, &Painting::Redo);
+}
+
+void StrokeHistory::TakeBack() {
+    Undo();
+    undoList.resize(undoIndex);
 }
 
 void StrokeHistory::Replay(std::size_t index, void (Painting::*step)()) const {

@@ -19,6 +19,8 @@ public:
     void Record(Stroke stroke, int limit);
     void Undo();
     void Redo();
+    /// An undo that cannot be redone.
+    void TakeBack();
 
 private:
     void Replay(std::size_t index, void (Painting::*step)()) const;
