@@ -11,6 +11,8 @@ struct ShopIconItem {
     FIELDS(label, icon)
 
     const std::string& Id() const { return label; }
+    const std::string& Label() const { return label; }
+    const auto& Icon() const { return icon; }
     bool operator==(const ShopIconItem& other) const { return label == other.label; }
 };
 
@@ -18,6 +20,9 @@ struct ShopCategoryIconItem {
     std::string category;
     std::vector<ShopIconItem> iconItems;
     FIELDS(category, iconItems)
+
+    const auto& Category() const { return category; }
+    const auto& IconItems() const { return iconItems; }
 
     /// Whatever the label's case. Null when there is none.
     const ShopIconItem* Find(const std::string& label) const;

@@ -59,8 +59,8 @@ void Self::OnEnable() {
     UiSignalsMonsterCreator::_OnClickChooseVoice.Add(this, &Self::OnClickChooseVoice);
     MonsterSignals::_OnSwapMonsterSprite.Add(this, &Self::SwapSprite);
     MonsterSignals::_OnSwapAllMonsterSprite.Add(this, &Self::SwapAllSprite);
-    UiSignalsCurrencyBar::_OnClickShopScareGem.Add(this, &Self::TransitionSate);
-    UiSignalsCurrencyBar::_OnClickBack.Add(this, &Self::TransitionSateBack);
+    UiSignalsCurrencyBar::_OnClickShopScareGem.Add(this, &Self::UiSignalsCurrencyBarToStateShop);
+    UiSignalsCurrencyBar::_OnClickBack.Add(this, &Self::UiSignalsCurrencyBarToBack);
     UiSignalsMonsterCreator::_OnClickBuyMonsterPieceFromCreator.Add(this, &Self::OnClickBuyMonsterPieceFromCreator);
     UiSignalsMonsterCreator::_OnClickAdMonsterPieceFromCreator.Add(this, &Self::OnClickAdMonsterPieceFromCreator);
 }

@@ -43,6 +43,8 @@ private:
     Shared<ShopItemVerticalCardData> GetShopItemFromPîeze(const PieceAvailable& piece) const;
     static Task<> OnAdvertEnded(AdManager::Status status, Shared<ShopItemVerticalCardData> card);
 
+    void UiSignalsCurrencyBarToStateShop() const { TransitionSate(); }
+    void UiSignalsCurrencyBarToBack() const { TransitionSateBack(); }
     void TransitionSate() const;
     void TransitionSateBack() const;
 

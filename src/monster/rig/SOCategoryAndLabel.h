@@ -11,6 +11,9 @@ public:
         std::string category;
         std::vector<std::string> labels;
         FIELDS(category, labels)
+
+        const auto& Category() const { return category; }
+        const auto& Labels() const { return labels; }
     };
 
     std::vector<std::string> GetCategoryNames() const;

@@ -4,16 +4,25 @@
 
 namespace zibbo {
 
+namespace {
+
+template <class T>
+Task<> LoadAsset(std::string key, std::function<void(Shared<T>)> onProcesLoad) {
+    Shared<T> asset;
+    try {
+        asset = co_await Assets::LoadAsync<T>(key);
+    } catch (const ContentError&) {
+        Log::Error("Arror to load: {}", key);
+    }
+    onProcesLoad(asset);
+}
+
+}  // namespace
+
 ASSET(SORelationLibraryAssetAndPart)
 
 Task<> SORelationLibraryAssetAndPart::Get(std::function<void(Shared<SORelationLibraryAssetAndPart>)> onGet) {
-    Shared<SORelationLibraryAssetAndPart> relation;
-    try {
-        relation = co_await Assets::LoadAsync<SORelationLibraryAssetAndPart>(KEY);
-    } catch (const ContentError&) {
-        Log::Error("Arror to load: {}", KEY);
-    }
-    onGet(relation);
+    return LoadAsset(KEY, std::move(onGet));
 }
 
 Task<Shared<SpriteLibraryAsset>> SORelationLibraryAssetAndPart::LoadLibraryAssetByCategory(std::string label) const {

@@ -12,6 +12,9 @@ public:
         AssetRef<SpriteLibraryAsset> libraryAsset;
         std::vector<std::string> labels;
         FIELDS(libraryAsset, labels)
+
+        const auto& LibraryAsset() const { return libraryAsset; }
+        const auto& Labels() const { return labels; }
     };
 
     static constexpr const char* KEY = "SORelationLibraryAssetAndPart";

@@ -43,11 +43,13 @@ void UiShopItemHorizontalPackCardController::Init(const ShopItemData& item) {
     amount->SetText(std::to_string(item.PurchaseData->amount));
     currencyIcon->sprite = CurrencySprite(item.PurchaseData->currencyType);
     SetTapAction([this] { OnClickPack(); });
-    UiSignalsShop::_OnObtainedMonsterPack.Add(this, [this](const Shared<ShopItemHorizontalCardData>& obtained) {
-        if (obtained->PurchaseId == data->PurchaseId) {
-            ShowPurchased(true);
-        }
-    });
+    UiSignalsShop::_OnObtainedMonsterPack.Add(this, &UiShopItemHorizontalPackCardController::OnObtainedMonsterPack);
+}
+
+void UiShopItemHorizontalPackCardController::OnObtainedMonsterPack(const Shared<ShopItemHorizontalCardData>& obtained) {
+    if (obtained->PurchaseId == data->PurchaseId) {
+        ShowPurchased(true);
+    }
 }
 
 void UiShopItemHorizontalPackCardController::CompleteBuy() {

@@ -15,6 +15,7 @@ public:
 
 private:
     void OnObtainedRealPurchase() override;
+    void OnObtainedMonsterPack(const Shared<ShopItemHorizontalCardData>& obtained);
     void OnClickPack();
     void ShowPurchased(bool purchased);
 

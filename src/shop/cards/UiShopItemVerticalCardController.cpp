@@ -41,16 +41,17 @@ void UiShopItemVerticalCardController::InitPiece() {
         AnalitycsManager::SendStoreItemDetailsImpressions({data->PurchaseId});
     });
     // Also while the card is hidden, as it is when the creator sells its piece.
-    const auto onObtained = [this](const auto& obtained) {
-        const std::vector<std::string>& pieces = data->PurchaseData->rewards;
-        if (Sells(*obtained) || std::ranges::find_first_of(pieces, obtained->PurchaseData->rewards) != pieces.end()) {
-            ShowLook(btnPurchased);
-        }
-    };
     UiSignalsShop::_OnObtainedMonsterPiece.Add(
-        this, [onObtained](const Shared<ShopItemVerticalCardData>& piece) { onObtained(piece); });
+        this, [this](const Shared<ShopItemVerticalCardData>& piece) { OnObtainedMonsterPiece(*piece); });
     UiSignalsShop::_OnObtainedMonsterPack.Add(
-        this, [onObtained](const Shared<ShopItemHorizontalCardData>& pack) { onObtained(pack); });
+        this, [this](const Shared<ShopItemHorizontalCardData>& pack) { OnObtainedMonsterPiece(*pack); });
+}
+
+void UiShopItemVerticalCardController::OnObtainedMonsterPiece(const PricedCardData& obtained) {
+    const std::vector<std::string>& pieces = data->PurchaseData->rewards;
+    if (Sells(obtained) || std::ranges::find_first_of(pieces, obtained.PurchaseData->rewards) != pieces.end()) {
+        ShowLook(btnPurchased);
+    }
 }
 
 void UiShopItemVerticalCardController::InitCurrency() {

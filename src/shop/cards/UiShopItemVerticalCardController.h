@@ -22,6 +22,8 @@ public:
 
 private:
     void InitPiece();
+    /// On its own, or in a pack.
+    void OnObtainedMonsterPiece(const PricedCardData& obtained);
     void InitCurrency();
     void OnObtainedRealPurchase() override;
     /// Shows this one of the card's buttons, and hides the others.

@@ -129,6 +129,11 @@ void IAPManager::OnPurchaseFailed(const Product& /*product*/, const backend::Pur
     UiSignalsShop::OnFailedRealPurchase(failure.reason != backend::PurchaseFailureReason::UserCancelled);
 }
 
+void IAPManager::OnPurchaseFailed(const Product& product, backend::PurchaseFailureReason reason) {
+    storeAnswered.SetResult();
+    OnPurchaseFailed(product, {.reason = reason});
+}
+
 backend::PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
     Trace("[ProcessPurchase] Start ProcessPurchase ", product.definition.id);
     const std::string purchaseId =

@@ -25,6 +25,9 @@ public:
     void OnInitialized() override;
     void OnInitializeFailed(backend::InitializationFailureReason reason, const std::string& message) override;
     void OnPurchaseFailed(const backend::Product& product, const backend::PurchaseFailureDescription& failure) override;
+    /// The two failures, for a store that gives only a reason.
+    void OnInitializeFailed(backend::InitializationFailureReason reason) { OnInitializeFailed(reason, ""); }
+    void OnPurchaseFailed(const backend::Product& product, backend::PurchaseFailureReason reason);
     backend::PurchaseProcessingResult ProcessPurchase(const backend::Product& product) override;
 
 protected:

@@ -10,13 +10,19 @@ struct SocialData {
     std::string url;
     FIELDS(id, url)
 
+    const auto& Id() const { return id; }
+    const auto& Url() const { return url; }
+
     std::string ToString() const;
 };
 
 struct SocialRewardsConfig {
     std::vector<DailyRewardsRewardsDTO> rewards;
-    std::vector<SocialData> socialData;
+    std::vector<zibbo::SocialData> socialData;
     FIELDS(rewards, socialData)
+
+    const auto& Rewards() const { return rewards; }
+    const auto& SocialData() const { return socialData; }
 
     std::string ToString() const;
 };
@@ -31,6 +37,12 @@ struct DailyRewardsConfig {
     /// The calendar, by day.
     std::vector<std::vector<DailyRewardsRewardsDTO>> dailyRewards;
     FIELDS(totalDays, secondsPerDay, socialRewards, shopRewards, dailyRewards)
+
+    const auto& TotalDays() const { return totalDays; }
+    const auto& SecondsPerDay() const { return secondsPerDay; }
+    const auto& SocialRewards() const { return socialRewards; }
+    const auto& ShopRewards() const { return shopRewards; }
+    const auto& DailyRewards() const { return dailyRewards; }
 
     std::string ToString() const;
 };

@@ -39,6 +39,22 @@ struct ShopItemData {
     FIELDS(type, title, description, alertText, image, imageBg, exclusivePieces, purchaseId, expiresOffer, buttonText,
            buttonIcon, rewardCoin, rewardGem, percent, prevAmount)
 
+    const auto& Type() const { return type; }
+    const auto& Title() const { return title; }
+    const auto& Description() const { return description; }
+    const auto& AlertText() const { return alertText; }
+    const auto& Image() const { return image; }
+    const auto& ImageBg() const { return imageBg; }
+    const auto& ExclusivePieces() const { return exclusivePieces; }
+    const auto& PurchaseId() const { return purchaseId; }
+    const auto& ExpiresOffer() const { return expiresOffer; }
+    const auto& ButtonText() const { return buttonText; }
+    const auto& ButtonIcon() const { return buttonIcon; }
+    const auto& RewardCoin() const { return rewardCoin; }
+    const auto& RewardGem() const { return rewardGem; }
+    const auto& Percent() const { return percent; }
+    const auto& PrevAmount() const { return prevAmount; }
+
     /// These are filled by the shop, never by the document.
     Shared<zibbo::PurchaseData> PurchaseData;
     Shared<Sprite> ImageBGSprite;
@@ -55,6 +71,10 @@ struct CollectionData {
     std::string expires;
     std::vector<Card> cards;
     FIELDS(title, expires, cards)
+
+    const auto& Title() const { return title; }
+    const auto& Expires() const { return expires; }
+    const auto& Cards() const { return cards; }
 };
 
 template <class Card>
@@ -62,6 +82,9 @@ struct SectionData {
     std::string title;
     std::vector<CollectionData<Card>> collection;
     FIELDS(title, collection)
+
+    const auto& Title() const { return title; }
+    const auto& Collection() const { return collection; }
 };
 
 struct ShopTabConfigData {

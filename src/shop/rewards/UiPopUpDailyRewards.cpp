@@ -35,12 +35,20 @@ void UiPopUpDailyRewards::UpdatePanelRewards(const DailyRewardsDTO& status) {
     // Only the last day's claim leaves the player waiting for the first.
     const bool weekDone = waiting && status.rewardId == DailyRewardsDay::Day_1;
     timeText->SetActive(waiting);
+    climedList.clear();
+    for (int day = 0; day < (weekDone ? static_cast<int>(calendar.size()) : static_cast<int>(status.rewardId)); ++day) {
+        climedList.push_back(static_cast<DailyRewardsDay>(day));
+    }
     StartTimer(status);
     for (const auto& item : node->GetAllInChildren<UiPopUpDailyRewardsItem>(true)) {
-        const DailyRewardsDay day = item->Day();
-        item->Init(std::bind_front(&UiPopUpDailyRewards::OnClickReward, this), calendar.at(static_cast<size_t>(day)),
-                   weekDone || day < status.rewardId, day == currentAvailable);
+        PrepareRewardItemCallBack(*item);
     }
+}
+
+void UiPopUpDailyRewards::PrepareRewardItemCallBack(UiPopUpDailyRewardsItem& item) {
+    const DailyRewardsDay day = item.DailyRewardsDay();
+    item.Init(std::bind_front(&UiPopUpDailyRewards::OnClickReward, this), calendar.at(static_cast<size_t>(day)),
+              std::ranges::count(climedList, day) > 0, day == currentAvailable);
 }
 
 void UiPopUpDailyRewards::StartTimer(DailyRewardsDTO status) {
@@ -63,17 +71,18 @@ void UiPopUpDailyRewards::RemoveTimer() {
 }
 
 void UiPopUpDailyRewards::OnClickReward(const UiPopUpDailyRewardsItem& item) {
-    if (claiming || item.Day() != currentAvailable) {
+    if (claiming || item.DailyRewardsDay() != currentAvailable) {
         return;
     }
     claiming = true;
-    SignalsAd::OnTryShowIntersitialAd("Daily_Rewards", [self = Ref(this), day = item.Day()](AdManager::Status) {
-        if (self) {
-            self->PostDailyRewards();
-            AnalitycsManager::SendFreeReward({FreeRewardType::DAILY_REWARD, EnumName(day)});
-            GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::COLLECT_DAILY_REWARD);
-        }
-    });
+    SignalsAd::OnTryShowIntersitialAd(
+        "Daily_Rewards", [self = Ref(this), day = item.DailyRewardsDay()](AdManager::Status) {
+            if (self) {
+                self->PostDailyRewards();
+                AnalitycsManager::SendFreeReward({FreeRewardType::DAILY_REWARD, EnumName(day)});
+                GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::COLLECT_DAILY_REWARD);
+            }
+        });
 }
 
 Task<> UiPopUpDailyRewards::PostDailyRewards() {

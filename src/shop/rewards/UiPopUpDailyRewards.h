@@ -24,6 +24,7 @@ protected:
 private:
     void SetLoading(bool shown);
     void ShowCachedStatus();
+    void PrepareRewardItemCallBack(UiPopUpDailyRewardsItem& item);
     void StartTimer(DailyRewardsDTO status);
     void RemoveTimer();
 
@@ -31,6 +32,8 @@ private:
     FIELDS_WITH(UiPopUpBase, loading, timeText)
 
     std::vector<std::vector<DailyRewardsRewardsDTO>> calendar;
+    /// The days that are shown as obtained.
+    std::vector<DailyRewardsDay> climedList;
     DailyRewardsDay currentAvailable = DailyRewardsDay::NONE;
     bool claiming = false;
 };

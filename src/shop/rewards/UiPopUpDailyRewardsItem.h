@@ -8,12 +8,12 @@ namespace zibbo {
 /// One day of the calendar.
 class UiPopUpDailyRewardsItem : public Component {
 public:
-    DailyRewardsDay Day() const { return dailyRewardsDay; }
+    zibbo::DailyRewardsDay DailyRewardsDay() const { return dailyRewardsDay; }
     void Init(const std::function<void(const UiPopUpDailyRewardsItem&)>& onClickReward,
               const std::vector<DailyRewardsRewardsDTO>& rewards, bool isObtained, bool isAvailable);
 
 private:
-    DailyRewardsDay dailyRewardsDay = DailyRewardsDay::NONE;
+    zibbo::DailyRewardsDay dailyRewardsDay = zibbo::DailyRewardsDay::NONE;
     Ref<Button> button;
     Ref<Node> obtainedPanel, availablePanel;
     Ref<Text> textScareGem, textMonsterCoin;

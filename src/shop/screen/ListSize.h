@@ -15,4 +15,12 @@ inline void ResizeParentContent(const Ref<LinearLayout>& list, int axis, bool ig
     parent->Rect().SetSize(size);
 }
 
+inline void ResizeParentContentAxisX(const Ref<LinearLayout>& list, bool ignoreFirstTmpl) {
+    ResizeParentContent(list, 0, ignoreFirstTmpl);
+}
+
+inline void ResizeParentContentAxisY(const Ref<LinearLayout>& list, bool ignoreFirstTmpl) {
+    ResizeParentContent(list, 1, ignoreFirstTmpl);
+}
+
 }  // namespace zibbo

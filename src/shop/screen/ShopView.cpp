@@ -148,8 +148,6 @@ Task<> ShopView::BuildShop() {
     // A hidden tab is not laid out, and its grids are yet to be measured.
     GameObjectExtensions::SetActive(parentContent->Children(), true);
     co_await Delay(400ms);
-    ResizeGridLayoutGroupsSizeY();
-    SetActiveTab(intialTab);
     ResizeTab();
     progress(0.9F);
     co_await Delay(400ms);
@@ -227,7 +225,7 @@ void ShopView::MakeHorizontalSection(const Ref<Node>& tab, const Section& sectio
         if (row->ChildCount() == 2) {
             SetUpOneHorizontalElement(block);
         } else {
-            ResizeParentContent(row->Get<LinearLayout>(), 0, true);
+            ResizeParentContentAxisX(row->Get<LinearLayout>(), true);
         }
     }
 }
@@ -302,6 +300,10 @@ void ShopView::SetActiveTab(ShopTab tab) {
 }
 
 void ShopView::ResizeTab() {
+    if (std::exchange(isInitialResizeTab, false)) {
+        ResizeGridLayoutGroupsSizeY();
+        SetActiveTab(intialTab);
+    }
     const Ref<Node> tab = parentContent->Child(static_cast<int>(intialTab));
     const auto layout = tab->Get<VerticalLayout>();
     float height = layout ? layout->padding.Total().y : 0;

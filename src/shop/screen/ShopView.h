@@ -52,6 +52,7 @@ private:
     Shared<ShopConfigData> shopConfigData;
     Ref<Node> parentTab, parentArrow, parentContent;
     std::vector<Ref<GridLayout>> gridLayoutGroupListToCalculate;
+    bool isInitialResizeTab = true;
     bool isShopLoaded = false;
     ShopTab forceTab = ShopTab::NONE;
 };

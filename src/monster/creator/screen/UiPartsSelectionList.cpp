@@ -79,15 +79,15 @@ Task<> UiPartsSelectionList::SetDataParts(std::string category, bool isSamePart)
 
     // Like the document above, this comes from the cache without a wait.
     const Shared<PurchaseListData> onSale = co_await EconomyManager::Instance->GetCachePurchaseListData(true);
-    const std::string worn = ObjectExtensions::GetProp(monsterTemplateNEW->GetDataMonster(), category);
+    currentSelectedLabel = ObjectExtensions::GetProp(monsterTemplateNEW->GetDataMonster(), category);
     for (PieceAvailable& piece : pieces) {
         FillAvailability(piece, onSale);
         if (piece.IsOwn) {
-            AddPiece(piece, piece.pieceId == worn);
+            AddPiece(piece);
         }
     }
     for (const PieceAvailable& piece : ArrayExtensions::Filter(pieces, IsOnOffer)) {
-        AddPiece(piece, piece.pieceId == worn);
+        AddPiece(piece);
     }
 }
 
@@ -101,9 +101,9 @@ std::vector<PieceAvailable> UiPartsSelectionList::PiecesOf(const std::string& ca
         .pieces;
 }
 
-void UiPartsSelectionList::AddPiece(const PieceAvailable& piece, bool isSelected) {
-    const Ref<Node> item =
-        AddItem(piece.pieceId, sOShopIcons->GetImage(piece.pieceId), isSelected, [piece] { Choose(piece); });
+void UiPartsSelectionList::AddPiece(const PieceAvailable& piece) {
+    const Ref<Node> item = AddItem(piece.pieceId, sOShopIcons->GetImage(piece.pieceId),
+                                   piece.pieceId == currentSelectedLabel, [piece] { Choose(piece); });
     if (const Shared<PurchaseData>& price = piece.purchaseData) {
         item->Child(GEM_BADGE)->SetActive(price->currencyType == CurrencyType::SCARE_GEM);
         item->Child(COIN_BADGE)->SetActive(price->currencyType == CurrencyType::MONSTER_COIN);

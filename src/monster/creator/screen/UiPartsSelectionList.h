@@ -21,13 +21,15 @@ protected:
 private:
     Task<> ShowFirstCategory();
     std::vector<PieceAvailable> PiecesOf(const std::string& category) const;
-    void AddPiece(const PieceAvailable& piece, bool isSelected);
+    void AddPiece(const PieceAvailable& piece);
 
     Shared<SOMonsterIcons> sOShopIcons;
     FIELDS_WITH(UiSelectionList, sOShopIcons)
 
     Shared<PieceAvailableData> pieceAvailableData;
     std::string currentCategory;
+    /// The piece that the monster wore when the list was built.
+    std::string currentSelectedLabel;
     int lastBuild = 0;
 };
 

@@ -22,13 +22,14 @@ void UiVoiceSelectionList::OnDisable() {
 void UiVoiceSelectionList::Open() {
     Clear();
     audioLoader->SetActive(true);
+    currentSelectionVoices = "SL_Monster_Voice_" + monsterTemplateNEW->GetDataMonster().voice;
     for (const MonsterVoices& pack : voices) {
         const std::string voice = pack.name.substr(pack.name.find_last_of('_') + 1);
-        const Ref<Node> item = AddItem(pack.name, microphoneIcon, voice == monsterTemplateNEW->GetDataMonster().voice,
-                                       [voice, sounds = pack.list] {
-                                           UiSignalsMonsterCreator::OnClickChooseVoice(voice);
-                                           SignalsAudio::OnPlay(ArrayExtensions::RandomElement(sounds));
-                                       });
+        const Ref<Node> item =
+            AddItem(pack.name, microphoneIcon, pack.name == currentSelectionVoices, [voice, sounds = pack.list] {
+                UiSignalsMonsterCreator::OnClickChooseVoice(voice);
+                SignalsAudio::OnPlay(ArrayExtensions::RandomElement(sounds));
+            });
         item->Child(PORTRAIT)->Get<Image>()->sprite = pack.portrait;
         item->Child(PORTRAIT)->SetActive(pack.portrait != nullptr);
     }

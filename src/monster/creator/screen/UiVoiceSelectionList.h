@@ -9,6 +9,9 @@ struct MonsterVoices {
     std::vector<std::string> list;  ///< The sounds to try it with.
     Shared<Sprite> portrait;        ///< Tells the voices apart for a child who cannot read.
     FIELDS(name, list, portrait)
+
+    const auto& Name() const { return name; }
+    const auto& List() const { return list; }
 };
 
 /// The voices on offer. A tap chooses one, and lets it speak.
@@ -26,6 +29,9 @@ private:
     Ref<Node> audioLoader;
     std::vector<MonsterVoices> voices;
     FIELDS_WITH(UiSelectionList, microphoneIcon, audioLoader, voices)
+
+    /// Read when the list opens, since an edited monster is not loaded yet when the list is created.
+    std::string currentSelectionVoices;
 };
 
 }  // namespace zibbo

@@ -56,12 +56,21 @@ APaintMediator::Surfaces APaintMediator::PaintingList() const {
 
 void APaintMediator::OnChangePaintManagerList(const Surfaces& surfaces) {
     OnPointerUp();
+    ResetPaintingList();
+    paintingList = surfaces;
+    ClearUndoList();
+    PreparePaintinList();
+    BucketToleranceToOne();
+}
+
+void APaintMediator::ResetPaintingList() {
     for (const Ref<PaintSurface>& surface : PaintingList()) {
         surface->onPress.RemoveAll(this);
         surface->onRelease.RemoveAll(this);
     }
-    paintingList = surfaces;
-    ClearUndoList();
+}
+
+void APaintMediator::PreparePaintinList() {
     for (const Ref<PaintSurface>& surface : paintingList) {
         surface->onPress.Add(this, [this, surface] {
             if (currentStroke.empty()) strokeStart = Time::Real();
@@ -69,7 +78,6 @@ void APaintMediator::OnChangePaintManagerList(const Surfaces& surfaces) {
         });
         surface->onRelease.Add(this, &APaintMediator::OnPointerUp);
     }
-    BucketToleranceToOne();
 }
 
 void APaintMediator::BucketToleranceToOne() const {

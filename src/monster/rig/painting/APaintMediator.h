@@ -49,6 +49,9 @@ private:
     void OnChangeBrusSize(float value);
     void ShowPreview(bool shown);
     void OnChangePaintManagerList(const Surfaces& surfaces);
+    /// These stop and start listening to the listed surfaces.
+    void ResetPaintingList();
+    void PreparePaintinList();
     void OnIsZoom(bool isZoom);
     void OnPointerUp();
     void OnUndo();

@@ -28,13 +28,14 @@ void MonsterFixBlockColoringOrder::OnDisable() {
 }
 
 void MonsterFixBlockColoringOrder::OnChangePaintManagerList(const std::vector<Ref<PaintSurface>>& surfaces) {
+    RemoveColliders();
     paintManagers = surfaces;
+    if (isBucket) AddColliders();
 }
 
 void MonsterFixBlockColoringOrder::OnClickTool(PaintTool tool) {
     isBucket = tool == PaintTool::Bucket;
-    canPick = true;
-    if (isBucket) return;
+    if (isBucket) return CheckUseBlockColoring();
     for (const Ref<PaintSurface>& surface : paintManagers) {
         if (surface) surface->SetEnabled(true);
     }
@@ -42,15 +43,18 @@ void MonsterFixBlockColoringOrder::OnClickTool(PaintTool tool) {
 
 Task<> MonsterFixBlockColoringOrder::OnClickColoring() {
     isColoring = true;
-    canPick = false;
+    RemoveColliders();
     co_await Delay(500ms);
-    canPick = true;
+    CheckUseBlockColoring();
+}
+
+void MonsterFixBlockColoringOrder::CheckUseBlockColoring() {
+    if (isBucket && isColoring) AddColliders();
 }
 
 void MonsterFixBlockColoringOrder::OnFrame() {
     if (!isBucket || !isColoring) return;
-    const Ref<PaintSurface> top =
-        canPick ? TopSurfaceAt(Camera::Main()->ScreenToWorld(Input::PointerPosition())) : nullptr;
+    const Ref<PaintSurface> top = TopSurfaceAt(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
     for (const Ref<PaintSurface>& surface : paintManagers) {
         if (surface) surface->SetEnabled(surface == top);
     }
@@ -62,7 +66,7 @@ Ref<PaintSurface> MonsterFixBlockColoringOrder::TopSurfaceAt(Vec2 worldPoint) co
         return std::pair(renderer->sortingLayer.Index(), renderer->sortingOrder);
     };
     Ref<PaintSurface> top;
-    for (const Ref<PaintSurface>& surface : paintManagers) {
+    for (const Ref<PaintSurface>& surface : colliders) {
         if (surface && surface->Covers(worldPoint) && (!top || height(surface) > height(top))) top = surface;
     }
     return top;

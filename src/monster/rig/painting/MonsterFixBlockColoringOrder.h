@@ -18,13 +18,16 @@ private:
     void OnClickTool(PaintTool tool);
     Task<> OnClickColoring();
     void StopColoring() { isColoring = false; }
+    void CheckUseBlockColoring();
+    void AddColliders() { colliders = paintManagers; }
+    void RemoveColliders() { colliders.clear(); }
     Ref<PaintSurface> TopSurfaceAt(Vec2 worldPoint) const;
 
     std::vector<Ref<PaintSurface>> paintManagers;
     bool isColoring = false;
     bool isBucket = false;
-    /// False for a moment after colouring begins, while the view is still moving in.
-    bool canPick = false;
+    /// The surfaces that the bucket can hit: none for a moment after colouring begins, while the view moves in.
+    std::vector<Ref<PaintSurface>> colliders;
 };
 
 }  // namespace zibbo

@@ -15,13 +15,16 @@ Task<bool> SOSetUpRuntimeEdit::SwapAllSprite(DataMonster monster) {
 }
 
 Task<bool> SOSetUpRuntimeEdit::AfterSwapAllSprite() {
-    if (GameManager::GetEditMonster().empty()) co_return true;
+    if (!GameManager::GetEditMonster().empty()) LoadMonster();
+    co_return true;
+}
+
+void SOSetUpRuntimeEdit::LoadMonster() const {
     for (const Ref<MonsterPartHandler>& part : Parts()) {
         if (const std::optional<Bitmap> picture = MonsterPictures::ReadBitmap(dataMonster.name, part->node->Name())) {
             part->Surface()->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, *picture);
         }
     }
-    co_return true;
 }
 
 }  // namespace zibbo

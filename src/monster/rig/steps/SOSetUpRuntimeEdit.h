@@ -11,6 +11,8 @@ public:
     Task<bool> AfterSwapAllSprite() override;
 
 private:
+    void LoadMonster() const;
+
     DataMonster dataMonster;
 };
 

@@ -46,8 +46,7 @@ Task<> SOSetUpRuntimeExtraParts::LoadAffectParts(PartSolverAffectToEnable rule, 
         }
         co_await NextFrame();
         if (!behaviourMonster) co_return;
-        const Ref<Node> part = extra->IsPrefab() ? Assets::Instantiate(extra->ExtraPart(), RigChild(extra->RootPath()))
-                                                 : LoadSprite(*extra);
+        const Ref<Node> part = extra->IsPrefab() ? LoadGameObject(*extra) : LoadSprite(*extra);
         MonsterPartHandler::On(part)->SetExtraPartCategory(category);
     }
 }
@@ -59,6 +58,10 @@ Ref<Node> SOSetUpRuntimeExtraParts::LoadSprite(const SOExtraPartConfig& extra) c
     return holder;
 }
 
+Ref<Node> SOSetUpRuntimeExtraParts::LoadGameObject(const SOExtraPartConfig& extra) const {
+    return Assets::Instantiate(extra.ExtraPart(), RigChild(extra.RootPath()));
+}
+
 bool SOSetUpRuntimeExtraParts::IsSpriteHolder(const Ref<Node>& part) const {
     return std::ranges::any_of(partsRuntimeConfig, [&](const PartSolverAffectToEnable& rule) {
         return std::ranges::any_of(rule.enableList, [&](const Shared<SOExtraPartConfig>& extra) {
@@ -67,19 +70,33 @@ bool SOSetUpRuntimeExtraParts::IsSpriteHolder(const Ref<Node>& part) const {
     });
 }
 
+SOSetUpRuntimeExtraParts::Extras SOSetUpRuntimeExtraParts::ExtrasOf(const std::string& category,
+                                                                    bool areSprites) const {
+    Extras extras = Parts(true);
+    std::erase_if(extras, [&](const Ref<MonsterPartHandler>& part) {
+        return !part->IsExtraPart() || part->Category() != category || IsSpriteHolder(part->node) != areSprites;
+    });
+    return extras;
+}
+
 void SOSetUpRuntimeExtraParts::ReleaseExtras(const std::string& category) const {
-    for (const Ref<MonsterPartHandler>& extra : Parts(true)) {
-        if (!extra || !extra->IsExtraPart() || extra->Category() != category) continue;
-        const Ref<Node> part = extra->node;
-        if (IsSpriteHolder(part)) {
-            DestroyImmediate(extra->Surface());
-            extra->GetSpriteRenderer()->sprite = nullptr;
-            extra->GetSpriteRenderer()->color = {1, 1, 1, 1};
-            part->SetActive(false);
-            DestroyImmediate(extra);
-        } else {
-            DestroyImmediate(part);
-        }
+    ReleaseSpriteRendererAsset(GetExtraSpriteRendererPartList(category));
+    ReleaseAsset(GetExtraGameObjectPartList(category));
+}
+
+void SOSetUpRuntimeExtraParts::ReleaseSpriteRendererAsset(const Extras& sprites) {
+    for (const Ref<MonsterPartHandler>& extra : sprites) {
+        DestroyImmediate(extra->Surface());
+        extra->GetSpriteRenderer()->sprite = nullptr;
+        extra->GetSpriteRenderer()->color = {1, 1, 1, 1};
+        extra->node->SetActive(false);
+        DestroyImmediate(extra);
+    }
+}
+
+void SOSetUpRuntimeExtraParts::ReleaseAsset(const Extras& objects) {
+    for (const Ref<MonsterPartHandler>& extra : objects) {
+        if (extra) DestroyImmediate(extra->node);
     }
 }
 

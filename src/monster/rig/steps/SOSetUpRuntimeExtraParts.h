@@ -17,10 +17,19 @@ public:
     const std::vector<PartSolverAffectToEnable>& Rules() const { return partsRuntimeConfig; }
 
 private:
+    using Extras = std::vector<Ref<MonsterPartHandler>>;
+
     Task<> LoadAffectParts(PartSolverAffectToEnable rule, std::string category);
     Ref<Node> LoadSprite(const SOExtraPartConfig& extra) const;
+    Ref<Node> LoadGameObject(const SOExtraPartConfig& extra) const;
     bool IsSpriteHolder(const Ref<Node>& part) const;
+    Extras ExtrasOf(const std::string& category, bool areSprites) const;
+    Extras GetExtraSpriteRendererPartList(const std::string& category) const { return ExtrasOf(category, true); }
+    Extras GetExtraGameObjectPartList(const std::string& category) const { return ExtrasOf(category, false); }
     void ReleaseExtras(const std::string& category) const;
+    /// Their nodes belong to the rig, and are only emptied and hidden.
+    static void ReleaseSpriteRendererAsset(const Extras& sprites);
+    static void ReleaseAsset(const Extras& objects);
 
     std::vector<PartSolverAffectToEnable> partsRuntimeConfig;
     FIELDS(partsRuntimeConfig)

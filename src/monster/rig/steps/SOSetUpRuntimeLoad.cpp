@@ -13,6 +13,11 @@ Task<bool> SOSetUpRuntimeLoad::SwapAllSprite(DataMonster monster) {
 }
 
 Task<bool> SOSetUpRuntimeLoad::AfterSwapAllSprite() {
+    LoadMonster();
+    co_return true;
+}
+
+void SOSetUpRuntimeLoad::LoadMonster() const {
     for (const Ref<MonsterPartHandler>& part : Parts()) {
         SpriteRenderer& renderer = *part->GetSpriteRenderer();
         renderer.SetPicture(
@@ -20,7 +25,6 @@ Task<bool> SOSetUpRuntimeLoad::AfterSwapAllSprite() {
                 ? Assets::Get<Sprite>(MonsterPictures::FamilyColoursOf(renderer.sprite->Key()))->GetTexture()
                 : MonsterPictures::ReadTexture(dataMonster.name, part->node->Name()));
     }
-    co_return true;
 }
 
 }  // namespace zibbo

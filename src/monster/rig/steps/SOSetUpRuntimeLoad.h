@@ -12,6 +12,8 @@ public:
     Task<bool> AfterSwapAllSprite() override;
 
 private:
+    void LoadMonster() const;
+
     DataMonster dataMonster;
 };
 

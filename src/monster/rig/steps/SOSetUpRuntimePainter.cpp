@@ -64,7 +64,7 @@ void SOSetUpRuntimePainter::OnClickColoring(const std::string& category) {
     std::vector<Ref<PaintSurface>> surfaces;
     for (const Ref<MonsterPartHandler>& part : Parts(true)) {
         const bool isColoured = part->Category() == category;
-        SetPiece(*part, isColoured ? UNTINTED : opacityColor, isColoured);
+        isColoured ? OnEnablePieces(*part) : OnDiablePieces(*part);
         if (isColoured && part->Surface()) surfaces.push_back(part->Surface());
     }
     Publish(std::move(surfaces));
@@ -73,13 +73,23 @@ void SOSetUpRuntimePainter::OnClickColoring(const std::string& category) {
 void SOSetUpRuntimePainter::OnClickPart() {
     colouredCategory.reset();
     for (const Ref<MonsterPartHandler>& part : Parts(true)) {
-        SetPiece(*part, UNTINTED, true);
+        OnEnablePieces(*part);
     }
-    for (const Ref<PaintSurface>& surface : currentPaintList) {
-        if (surface) surface->GetPainting().ClearHistory();
-    }
+    ClearUndoRedoStates();
     DisableAPANIO();
     Publish({});
+}
+
+void SOSetUpRuntimePainter::OnEnablePieces(const MonsterPartHandler& part) {
+    SetPiece(part, UNTINTED, true);
+}
+
+void SOSetUpRuntimePainter::OnDiablePieces(const MonsterPartHandler& part) const {
+    SetPiece(part, opacityColor, false);
+}
+
+void SOSetUpRuntimePainter::ApplayPainting(const Ref<PaintSurface>& surface) {
+    if (surface) surface->GetPainting().ClearHistory();
 }
 
 Task<> SOSetUpRuntimePainter::DisableAPANIO() {

@@ -20,6 +20,11 @@ private:
     Task<bool> SetUpParts();
     void OnClickColoring(const std::string& category);
     void OnClickPart();
+    static void OnEnablePieces(const MonsterPartHandler& part);
+    void OnDiablePieces(const MonsterPartHandler& part) const;
+    void ClearUndoRedoStates() const { std::ranges::for_each(currentPaintList, ApplayPainting); }
+    /// The paint stays, and can no longer be undone.
+    static void ApplayPainting(const Ref<PaintSurface>& surface);
     Task<> DisableAPANIO();
     void Publish(std::vector<Ref<PaintSurface>> surfaces);
 

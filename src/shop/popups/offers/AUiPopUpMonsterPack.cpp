@@ -1,12 +1,10 @@
 #include "shop/popups/offers/AUiPopUpMonsterPack.h"
 
 #include "core/extensions/TransformExtensions.h"
-#include "shop/screen/ListSize.h"
 
 namespace zibbo {
 
-void AUiPopUpMonsterPack::ShowPack(const ShopItemHorizontalCardData& data, const std::vector<std::string>& exclusive,
-                                   int axis) {
+void AUiPopUpMonsterPack::ShowPack(const ShopItemHorizontalCardData& data, const std::vector<std::string>& exclusive) {
     title->SetEntry(data.Title);
     image->sprite = data.ImageSprite;
 
@@ -24,7 +22,6 @@ void AUiPopUpMonsterPack::ShowPack(const ShopItemHorizontalCardData& data, const
             }
         }
     }
-    ResizeParentContent(containerPieces, axis, true);
 }
 
 }  // namespace zibbo

@@ -12,8 +12,8 @@ namespace zibbo {
 /// icon, then the mark of an exclusive piece.
 class AUiPopUpMonsterPack : public AUiPopUpShopCard<ShopItemHorizontalCardData> {
 protected:
-    /// The `exclusive` pieces come first. The list is sized along `axis`.
-    void ShowPack(const ShopItemHorizontalCardData& data, const std::vector<std::string>& exclusive, int axis);
+    /// The `exclusive` pieces come first.
+    void ShowPack(const ShopItemHorizontalCardData& data, const std::vector<std::string>& exclusive);
 
     Shared<SOMonsterIcons> soShopIcons;
     Ref<LocalizedText> title;

@@ -3,6 +3,7 @@
 #include "core/signals/UiSignalsShop.h"
 #include "shop/currency/CurrencySprite.h"
 #include "shop/purchases/Ownership.h"
+#include "shop/screen/ListSize.h"
 
 namespace zibbo {
 
@@ -12,7 +13,8 @@ void UiPopUpBuyMonsterPack::Init(Shared<ShopItemHorizontalCardData> data) {
     const PurchaseData& purchase = *data->PurchaseData;
     btnBuy->onClick.RemoveAll(this);
     btnBuy->onClick.Add(this, [data] { UiSignalsShop::OnClickTryBuyMonsterPack(data); });
-    ShowPack(*data, data->ExclusivePieces, 1);
+    ShowPack(*data, data->ExclusivePieces);
+    ResizeParentContentAxisY(containerPieces, true);
     imageBg->sprite = data->ImageBGSprite;
     amount->SetText(std::to_string(purchase.amount));
     currencyIcon->sprite = CurrencySprite(purchase.currencyType);

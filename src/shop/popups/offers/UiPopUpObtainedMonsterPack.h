@@ -7,7 +7,7 @@ namespace zibbo {
 /// Hands over a pack of pieces.
 class UiPopUpObtainedMonsterPack : public AUiPopUpMonsterPack {
 public:
-    void Init(Shared<ShopItemHorizontalCardData> data) override { ShowPack(*data, {}, 0); }
+    void Init(Shared<ShopItemHorizontalCardData> data) override;
 };
 
 }  // namespace zibbo

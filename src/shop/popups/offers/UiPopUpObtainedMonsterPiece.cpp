@@ -4,4 +4,9 @@ namespace zibbo {
 
 COMPONENT(UiPopUpObtainedMonsterPiece)
 
+void UiPopUpObtainedMonsterPiece::OnCreate() {
+    UiPopUpBase::OnCreate();
+    btnAccept->onClick.Add(this, [this] { Disable(); });
+}
+
 }  // namespace zibbo

@@ -4,7 +4,14 @@
 
 namespace zibbo {
 
-/// Hands over one piece. Its accept button is one of `btnClose`.
-class UiPopUpObtainedMonsterPiece : public AUiPopUpMonsterPiece {};
+/// Hands over one piece.
+class UiPopUpObtainedMonsterPiece : public AUiPopUpMonsterPiece {
+protected:
+    void OnCreate() override;
+
+private:
+    Ref<Button> btnAccept;
+    FIELDS_WITH(AUiPopUpMonsterPiece, btnAccept)
+};
 
 }  // namespace zibbo

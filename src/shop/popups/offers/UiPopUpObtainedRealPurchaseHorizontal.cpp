@@ -4,4 +4,9 @@ namespace zibbo {
 
 COMPONENT(UiPopUpObtainedRealPurchaseHorizontal)
 
+void UiPopUpObtainedRealPurchaseHorizontal::OnCreate() {
+    UiPopUpBase::OnCreate();
+    btnAccept->onClick.Add(this, [this] { Disable(); });
+}
+
 }  // namespace zibbo

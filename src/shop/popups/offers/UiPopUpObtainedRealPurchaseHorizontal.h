@@ -6,14 +6,18 @@
 
 namespace zibbo {
 
-/// Says that the adverts are gone. Its accept button is one of `btnClose`.
+/// Says that the adverts are gone.
 class UiPopUpObtainedRealPurchaseHorizontal : public AUiPopUpShopCard<ShopItemHorizontalCardData> {
 public:
     void Init(Shared<ShopItemHorizontalCardData> data) override { image->sprite = data->ImageSprite; }
 
+protected:
+    void OnCreate() override;
+
 private:
+    Ref<Button> btnAccept;
     Ref<Image> image;
-    FIELDS_WITH(UiPopUpBase, image)
+    FIELDS_WITH(UiPopUpBase, image, btnAccept)
 };
 
 }  // namespace zibbo
