@@ -12,8 +12,12 @@ protected:
         RigTest::SetUp();
         tools = Build("- {name: Older, use: monster/legacy/rig}")->Find("MonsterTemplateTools");
     }
-    Ref<SpriteRenderer> Slot(const std::string& path) const { return tools->Parent()->Find(path)->Get<SpriteRenderer>(); }
-    bool IsBare(const std::string& path) const { return Slot(path)->Picture()->CopyPixels() == Slot(path)->sprite->GetTexture()->CopyPixels(); }
+    Ref<SpriteRenderer> Slot(const std::string& path) const {
+        return tools->Parent()->Find(path)->Get<SpriteRenderer>();
+    }
+    bool IsBare(const std::string& path) const {
+        return Slot(path)->Picture()->CopyPixels() == Slot(path)->sprite->GetTexture()->CopyPixels();
+    }
 
     Ref<Node> tools;
 };

@@ -9,7 +9,8 @@ COMPONENT(MonsterMenuUI)
 void MonsterMenuUI::OnCreate() {
     if (menuFor != MonsterButonFor::PINT) return;
     for (const Ref<Node>& part : partsBtns->Children()) {
-        part->Get<Button>()->onClick.Add(this, [this, part] { monsterCameraController->FocusOnPart((*monsterTemplate)[part->Name()]); });
+        part->Get<Button>()->onClick.Add(
+            this, [this, part] { monsterCameraController->FocusOnPart((*monsterTemplate)[part->Name()]); });
     }
     for (const Ref<Node>& swatch : childPalete->Children()) {
         swatch->Get<Button>()->onClick.Add(this, [swatch] { MonsterPainter::SetColor(swatch->Get<Image>()->color); });

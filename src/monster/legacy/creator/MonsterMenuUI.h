@@ -30,7 +30,8 @@ private:
     Ref<Button> undoBtn;
     Ref<Button> redoBtn;
     Ref<Node> childPalete;
-    FIELDS(menuFor, monsterCameraController, monsterTemplate, monsterPainter, monsterSaveLoad, partsBtns, saveBtn, undoBtn, redoBtn, childPalete)
+    FIELDS(menuFor, monsterCameraController, monsterTemplate, monsterPainter, monsterSaveLoad, partsBtns, saveBtn,
+           undoBtn, redoBtn, childPalete)
 };
 
 }  // namespace zibbo

@@ -36,10 +36,14 @@ void FocusOnly(const Ref<Node>& buttons, const std::string& name) {
     }
 }
 
-void SetHeight(const Ref<Node>& panel, float y) { panel->Rect().SetAnchoredPosition({panel->Rect().AnchoredPosition().x, y}); }
+void SetHeight(const Ref<Node>& panel, float y) {
+    panel->Rect().SetAnchoredPosition({panel->Rect().AnchoredPosition().x, y});
+}
 
 /// A visibility button is named "Head-True" or "Head-False".
-std::string CategoryOf(const Ref<Node>& button) { return button->Name().substr(0, button->Name().find('-')); }
+std::string CategoryOf(const Ref<Node>& button) {
+    return button->Name().substr(0, button->Name().find('-'));
+}
 
 }  // namespace
 
@@ -84,7 +88,9 @@ void SceneMonsterCreatorLevelController::SetUpHeader() {
         TransitionSate(StateMenu::PARTS);
         confirmationPopUp->SetActive(false);
     });
-    confirmationPopUpToLobby->AddOnCancel([this] { confirmationPopUpToLobby->SetActive(false); }).AddOnConfirm([this] { LeaveForLobby(); });
+    confirmationPopUpToLobby->AddOnCancel([this] { confirmationPopUpToLobby->SetActive(false); }).AddOnConfirm([this] {
+        LeaveForLobby();
+    });
 }
 
 void SceneMonsterCreatorLevelController::SetUpPartsMenu() {
@@ -177,7 +183,8 @@ void SceneMonsterCreatorLevelController::ShowStep() {
     ShowTool(std::nullopt);
     ShowSize(false);
     SetBrushSize(brushSize);
-    brushSizePanel->GetInChildren<engine::Slider>(true)->SetValueWithoutNotify((brushSize - minBrushSize) / (maxBrushSize - minBrushSize));
+    brushSizePanel->GetInChildren<engine::Slider>(true)->SetValueWithoutNotify((brushSize - minBrushSize) /
+                                                                               (maxBrushSize - minBrushSize));
     CheckEnabeDiableUndoRedo();
     nameFiled->SetText("");
     errorMessage->SetActive(false);
@@ -215,7 +222,8 @@ void SceneMonsterCreatorLevelController::OnFinish() {
     const std::string name = nameFiled->GetText();
     const bool isValid = MonsterFolder::IsValidName(name);
     if (!isValid || MonsterSaverrr::ExistName(name)) {
-        errorMessage->Get<Text>()->SetText(isValid ? "Ya tienes un monstruo con ese nombre" : "Tun criatura necesita un nombre");
+        errorMessage->Get<Text>()->SetText(isValid ? "Ya tienes un monstruo con ese nombre"
+                                                   : "Tun criatura necesita un nombre");
         errorMessage->SetActive(true);
         return;
     }
@@ -248,14 +256,16 @@ void SceneMonsterCreatorLevelController::FillLabels() {
         const Ref<Node> button = Instantiate(labelTemplate, partsLabelContent);
         button->SetName(category + "--" + label);
         const auto picture = std::ranges::find(partConfig->partsReplaceUi, label, &Sprite::AssetName);
-        button->Find("Icon")->Get<Image>()->sprite = picture != partConfig->partsReplaceUi.end() ? *picture : mosnterLibraryAsset->GetSprite(category, label);
+        button->Find("Icon")->Get<Image>()->sprite =
+            picture != partConfig->partsReplaceUi.end() ? *picture : mosnterLibraryAsset->GetSprite(category, label);
         const auto width = std::ranges::find(partConfig->partsWith, label, &PartWith::name);
         if (width != partConfig->partsWith.end()) button->Rect().SetSizeDelta({width->with, size.y});
         button->SetActive(true);
         OnTap(button, [this, label] { MonsterSignals::OnSwapMonsterSprite(category, label); });
     }
     RectTransform& content = partsLabelContent->Rect();
-    content.SetSizeDelta({size.x * static_cast<float>(partsLabelContent->ChildCount() + SPARE_LABEL_PLACES), content.SizeDelta().y});
+    content.SetSizeDelta(
+        {size.x * static_cast<float>(partsLabelContent->ChildCount() + SPARE_LABEL_PLACES), content.SizeDelta().y});
     partsLabelContent->GetInParents<ScrollView>()->SetNormalizedPosition({0, 0});
 }
 
@@ -264,7 +274,8 @@ void SceneMonsterCreatorLevelController::OnAfterSwap(const std::string& swapped,
     if (swapped != "Body") return;
     for (const Ref<Node>& buttons : {partsCategory, paintParts, visibilityButtons}) {
         for (const Ref<Node>& button : buttons->Children()) {
-            if (MonsterTemplate::IsLeg(CategoryOf(button))) button->Get<Button>()->SetInteractable(label != MonsterTemplate::LEGLESS_BODY);
+            if (MonsterTemplate::IsLeg(CategoryOf(button)))
+                button->Get<Button>()->SetInteractable(label != MonsterTemplate::LEGLESS_BODY);
         }
     }
 }

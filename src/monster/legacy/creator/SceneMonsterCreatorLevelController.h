@@ -69,7 +69,10 @@ private:
     float minBrushSize = 0.05F;
     float brushSize = 0.5F;
     Ref<Node> enterName;
-    FIELDS_WITH(LevelController, mosnterLibraryAsset, monsterCameraController, paintController, monseteToPaint, partConfig, headerMenu, monsterSelectorUI, confirmationPopUp, options, confirmationPopUpToLobby, colorSlection, monsterColorUI, brushSizePreview, painterButton, eraserButton, maxBrushSize, minBrushSize, brushSize, enterName)
+    FIELDS_WITH(LevelController, mosnterLibraryAsset, monsterCameraController, paintController, monseteToPaint,
+                partConfig, headerMenu, monsterSelectorUI, confirmationPopUp, options, confirmationPopUpToLobby,
+                colorSlection, monsterColorUI, brushSizePreview, painterButton, eraserButton, maxBrushSize,
+                minBrushSize, brushSize, enterName)
 
     Ref<MonsterTemplate> monsterTemplate;
     Ref<MonsterPainter> monsterPainter;

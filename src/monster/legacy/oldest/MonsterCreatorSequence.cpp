@@ -13,7 +13,7 @@ namespace {
 constexpr int PARTS = 0;
 constexpr int PAINTING = 1;
 constexpr int NAMING = 2;
-}
+}  // namespace
 
 using GameObjectExtensions::SetActive;
 

@@ -26,7 +26,8 @@ private:
     Ref<Node> lobbyButton;
     Ref<MonsterCameraController> mCamCtrl;
     Ref<MonsterSaver> mSaver;
-    FIELDS(currentStateIndex, partSelectionGUI, nameSelectionGUI, paintGUI, monsterSaverGUI, drawModeButton, lobbyButton, mCamCtrl, mSaver)
+    FIELDS(currentStateIndex, partSelectionGUI, nameSelectionGUI, paintGUI, monsterSaverGUI, drawModeButton,
+           lobbyButton, mCamCtrl, mSaver)
 };
 
 }  // namespace zibbo

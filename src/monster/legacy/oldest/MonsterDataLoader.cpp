@@ -1,6 +1,5 @@
 #include "monster/legacy/oldest/MonsterDataLoader.h"
 
-
 namespace zibbo {
 
 COMPONENT(MonsterDataLoader)
@@ -12,7 +11,8 @@ void MonsterDataLoader::LoadData() {
 }
 
 void MonsterDataLoader::SetSprites() const {
-    for (std::size_t index = 0; const std::string& label : {mData.head, mData.body, mData.l_arm, mData.r_arm, mData.l_leg, mData.r_leg}) {
+    for (std::size_t index = 0;
+         const std::string& label : {mData.head, mData.body, mData.l_arm, mData.r_arm, mData.l_leg, mData.r_leg}) {
         const Ref<SpriteResolver>& slot = spr.at(index++);
         slot->SetCategoryAndLabel(slot->GetCategory(), label);
     }

@@ -9,8 +9,10 @@ COMPONENT(MonsterSaver)
 ACTION(MonsterSaver, UpdateMonsterParts)
 
 namespace {
-SaveJSON File() { return {GameManager::getSavePath(), "MonsterData", ".json"}; }
+SaveJSON File() {
+    return {GameManager::getSavePath(), "MonsterData", ".json"};
 }
+}  // namespace
 
 void MonsterSaver::OnStart() {
     partNames.resize(spr.size());
@@ -24,7 +26,9 @@ void MonsterSaver::LoadParts() {
     LoadMonsterData();
 }
 
-void MonsterSaver::LoadMonsterData() { std::ranges::copy(mData.monsterData, std::back_inserter(loadedData)); }
+void MonsterSaver::LoadMonsterData() {
+    std::ranges::copy(mData.monsterData, std::back_inserter(loadedData));
+}
 
 void MonsterSaver::UpdateMonsterParts() {
     std::ranges::transform(spr, partNames.begin(), [](const Ref<SpriteResolver>& slot) { return slot->GetLabel(); });
@@ -32,7 +36,8 @@ void MonsterSaver::UpdateMonsterParts() {
 
 void MonsterSaver::SetMonsterData(MonsterData& data) const {
     data.name = monsterName.value_or("");
-    for (std::size_t slot = 0; std::string * label : {&data.head, &data.body, &data.r_arm, &data.l_arm, &data.r_leg, &data.l_leg}) {
+    for (std::size_t slot = 0;
+         std::string * label : {&data.head, &data.body, &data.r_arm, &data.l_arm, &data.r_leg, &data.l_leg}) {
         *label = partNames.at(slot++);
     }
 }

@@ -84,7 +84,8 @@ void MonsterPainter::SetStringPNG(const std::string& category, const std::string
 
 void MonsterPainter::SetStringPNGPainter(const std::string& category, const std::string& textuePNG) const {
     const std::optional<Bitmap> picture = Bitmap::DecodePng(TextUtils::DecodeBase64(textuePNG));
-    if (picture && parts.contains(category)) parts.at(category)->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, *picture);
+    if (picture && parts.contains(category))
+        parts.at(category)->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, *picture);
 }
 
 }  // namespace zibbo

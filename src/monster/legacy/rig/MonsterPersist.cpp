@@ -32,7 +32,9 @@ bool MonsterPersist::Save(const MonsterPainter& painter, const std::string& name
     return MonsterSaverrr::Save();
 }
 
-bool MonsterPersist::Load() { return Load(MonsterSaverrr::GetCurrent()); }
+bool MonsterPersist::Load() {
+    return Load(MonsterSaverrr::GetCurrent());
+}
 
 bool MonsterPersist::Load(const DataMonster& monster, std::function<void()> onEnd) {
     const Ref<MonsterTemplate> rig = node->Get<MonsterTemplate>();

@@ -10,7 +10,8 @@ COMPONENT(MonsterSpriteSwapper)
 void MonsterSpriteSwapper::OnStart() {
     MonsterSignals::_OnSwapMonsterSprite.Add(this, [this](const std::string& /*category*/, const std::string& label) {
         const Ref<SpriteResolver> spr = node->Get<SpriteResolver>();
-        if (node->GetInParents<SpriteLibrary>()->GetSprite(spr->GetCategory(), label)) spr->SetCategoryAndLabel(spr->GetCategory(), label);
+        if (node->GetInParents<SpriteLibrary>()->GetSprite(spr->GetCategory(), label))
+            spr->SetCategoryAndLabel(spr->GetCategory(), label);
     });
 }
 

@@ -29,18 +29,22 @@ void MonsterTemplate::OnCreate() {
     if (!mosnterLibraryAsset) return Log::Error("Error not 'mosnterLibraryAsset' not found");
     parts = MonsterPartsResolver::FindSlots(*monsterTemplate, *mosnterLibraryAsset);
     for (const PartSolverAffect& rule : partsVariation) {
-        const auto slot = parts.find(SpriteLibraryAssetExtension::GetCategoryByLabel(*mosnterLibraryAsset, rule.onSelectPartName));
+        const auto slot =
+            parts.find(SpriteLibraryAssetExtension::GetCategoryByLabel(*mosnterLibraryAsset, rule.onSelectPartName));
         if (slot == parts.end()) continue;
         for (const Ref<Node>& extra : rule.toEnable) {
             const Ref<SpriteRenderer> own = extra->Get<SpriteRenderer>();
-            slot->second.extraParts.push_back({extra->Name(), own ? own : extra->Get<MonsterProxyPart>()->getSpriteRenderer(), extra});
+            slot->second.extraParts.push_back(
+                {extra->Name(), own ? own : extra->Get<MonsterProxyPart>()->getSpriteRenderer(), extra});
             extra->SetActive(false);
         }
     }
     MonsterSignals::_OnSwapMonsterSprite.Add(this, &MonsterTemplate::SwapSprite);
 }
 
-void MonsterTemplate::RemoveSwapListener() { MonsterSignals::_OnSwapMonsterSprite.RemoveAll(this); }
+void MonsterTemplate::RemoveSwapListener() {
+    MonsterSignals::_OnSwapMonsterSprite.RemoveAll(this);
+}
 
 void MonsterTemplate::SetActivePart(const std::string& category, bool active) const {
     parts.at(category).spriteRenderer->SetEnabled(active);
