@@ -22,7 +22,13 @@ void Follower::OnCreate() {
 
 void Follower::OnPhysicsStep() {
     FindPlayer();
-    if (target) {
+    if (target && !everyFrame) {
+        Follow();
+    }
+}
+
+void Follower::OnLateFrame() {
+    if (target && everyFrame) {
         Follow();
     }
 }

@@ -29,12 +29,15 @@ public:
     /// Its anchors mark the spot on the screen.
     Ref<Node> playerPositionEndGameCanvas;
     float cameraSizeZoom = 5;
+    /// Moves with the frames rather than the physics steps, which would judder behind an interpolated body.
+    bool everyFrame = false;
     FIELDS(target, offsets, targetPos, lockXAxisPosition, lockYAxisPosition, speed, useMaxHeight, maxHeight,
-           playerPositionEndGameCanvas, cameraSizeZoom)
+           playerPositionEndGameCanvas, cameraSizeZoom, everyFrame)
 
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnLateFrame() override;
 
 private:
     void FindPlayer();
