@@ -23,6 +23,12 @@ protected:
         ASSERT_TRUE(Reaches(PLAING));
     }
 
+    static int Lives() {
+        int lives = 0;
+        SignalsMinigame::QueryLife([&](int answer) { lives = answer; });
+        return lives;
+    }
+
     void Wait(float seconds) { session->Run("wait " + std::to_string(seconds)); }
 
     bool Reaches(MinigameFlowState wanted) {
@@ -125,6 +131,49 @@ TEST_F(ArcadeGames, TheDanceStopsWithTheLastLife) {
     ASSERT_TRUE(Reaches(END_GAME_WITH_OPPORTUNITY));
     Wait(8);
     EXPECT_FALSE(Scenes::Find("YourTurn", true)->IsActiveSelf());
+}
+
+TEST_F(ArcadeGames, APauseInsideAGateDoesNotScoreItAgain) {
+    Open("SceneDaduzeVadizoz");
+    while (Score() == 0 && State() == PLAING) {
+        FlyToTheGap();
+        FrameLoop::Step();
+    }
+    Thumb::Lift();
+    SignalsMinigame::OnChangeState(PAUSE);
+    Wait(1);
+    SignalsMinigame::OnChangeState(PLAING);
+    Wait(0.5F);
+    EXPECT_EQ(Score(), 1);
+}
+
+TEST_F(ArcadeGames, ADashGoesTheWayTheMonsterFacesAndOnceACooldown) {
+    Open("SceneFallingItems");
+    const Ref<Node> player = Scenes::FindWithTag("Player");
+    const auto dash = [&] {
+        const float from = player->Position().x;
+        Tap({"btnDash"});
+        return player->Position().x - from;
+    };
+    EXPECT_NEAR(dash(), 3.4, 0.5);
+    EXPECT_EQ(dash(), 0);
+    Wait(1);
+    Tap({"btnLeft"});
+    EXPECT_NEAR(dash(), -3.4, 0.5);
+}
+
+TEST_F(ArcadeGames, ACaughtHeartGivesALifeBack) {
+    Open("SceneFallingItems");
+    const auto drop = [&](const std::string& item) {
+        const Ref<Node> copy = AssetRef<Node>("arcade/falling/" + item).Instantiate();
+        copy->SetPosition(Scenes::FindWithTag("Player")->Position() + Vec3(0, 1, 0));
+        Wait(0.2F);
+        return Lives();
+    };
+    EXPECT_EQ(drop("hazard"), 4);
+    EXPECT_EQ(drop("life"), 5);
+    EXPECT_EQ(drop("life"), 5);
+    EXPECT_EQ(Score(), 0);
 }
 
 TEST(RocketFlightRound, SteeringScoresAndEveryRunIsPaidOnce) {

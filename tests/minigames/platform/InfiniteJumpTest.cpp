@@ -100,6 +100,23 @@ TEST_F(InfiniteJump, ABrokenPlatformComesBackWhole) {
     EXPECT_TRUE(platform->Get<Collider>()->IsEnabled());
 }
 
+TEST_F(InfiniteJump, APresentThrowsHigherThanAPlainPlatform) {
+    DropOn("plain");
+    const float plain = Body().Velocity().y;
+    DropOn("surprise");
+    EXPECT_GT(Body().Velocity().y, plain + 2);
+}
+
+TEST_F(InfiniteJump, TheCameraMovesOnEveryFrameOfARise) {
+    const Ref<Node> camera = world->Find("Camera");
+    DropOn("rocket");
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = camera->Position().y;
+        FrameLoop::Step();
+        ASSERT_GT(camera->Position().y, before);
+    }
+}
+
 TEST_F(InfiniteJump, SteeringClimbsPastWhatThePoolsHold) {
     Random::Seed(1);
     world->GetInChildren<PlatformBuilder>()->Init(Orientation::Portrait);

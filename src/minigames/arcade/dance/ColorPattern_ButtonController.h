@@ -26,9 +26,11 @@ public:
     void StopGame();
     /// Whether the pointer is on the interface.
     static bool DetectUI();
+    void LoadedGame(const std::string& idLoader);
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
 
 private:
@@ -74,6 +76,7 @@ private:
            endRoundAnimationTime)
 
     bool inGame = false;
+    bool _loadedGame = false;
     /// Whether a tapped button comes back after its flash.
     bool manualDesactivation = false;
     std::vector<int> sequence;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/frame/shared/MonsterModelHolder.h"
+#include "minigames/platform/shared/sprint/MonsterParticleController.h"
 
 namespace zibbo {
 
@@ -12,6 +13,8 @@ public:
     /// The game never waits for a move.
     static float CalculateAnimDuration(const std::string& /*state*/) { return 0; }
     void SetStop() { anim->Rebind(); }
+    /// Empty for a model that carries no effects.
+    Ref<MonsterParticleController> MonsterParticle() const { return MonsterParticleController::Of(*GetModel()); }
 
     /// Shown in place of the lives and the timer while `showInitialText` is set. It may be absent.
     Ref<Node> initialText;
@@ -20,6 +23,12 @@ public:
 
 protected:
     void OnStart() override { showInitialText = true; }
+
+private:
+    /// Runs for the first frame of a move.
+    static Routine PlayAnimationAfterDelay();
+
+    RoutineHandle followUp;
 };
 
 }  // namespace zibbo

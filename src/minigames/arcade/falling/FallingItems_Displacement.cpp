@@ -47,10 +47,8 @@ void FallingItems_Displacement::Stop(bool pause, bool isEndGame) {
     }
 }
 
-void FallingItems_Displacement::OnPhysicsStep() {
-    if (!canMoce) {
-        return;
-    }
+// With the frames, since moves at the slower physics steps would judder.
+void FallingItems_Displacement::Run() {
     moving = displacementDir.x != 0;
     monsterAnimatorPartsController->Play(moving ? "Run" : "Idle");
     if (moving) {
@@ -72,11 +70,15 @@ void FallingItems_Displacement::OnPointerClickDash() {
 }
 
 void FallingItems_Displacement::OnFrame() {
-    if (canMoce && enableDash) {
+    if (!canMoce) {
+        return;
+    }
+    Run();
+    if (enableDash) {
         TimeDash();
         AnimateDash();
     }
-    if (canMoce && !canDash) {
+    if (!canDash) {
         CoolDown();
     }
 }

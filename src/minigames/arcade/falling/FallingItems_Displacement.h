@@ -27,11 +27,11 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnPhysicsStep() override;
     void OnFrame() override;
 
 private:
     void OnChangeState(MinigameFlowState state);
+    void Run();
     void TimeDash();
     void AnimateDash();
     void CoolDown();

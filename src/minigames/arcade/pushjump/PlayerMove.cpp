@@ -1,5 +1,6 @@
 #include "minigames/arcade/pushjump/PlayerMove.h"
 
+#include "core/signals/UiSignalsLoadingScreen.h"
 #include "core/D.h"
 #include "core/GameManager.h"
 #include "core/signals/SignalsMonsterAudio.h"
@@ -28,6 +29,15 @@ void PlayerMove::OnCreate() {
     for (const Ref<Node>& placed : {node, initialPlat}) {
         placed->SetPosition(Vec2(x, placed->Position().y));
     }
+}
+
+void PlayerMove::OnEnable() {
+    UiSignalsLoadingScreen::_OnEndLoad.Add(this, &PlayerMove::LoadedGame);
+}
+
+void PlayerMove::LoadedGame(const std::string& /*idLoader*/) {
+    _loadedGame = true;
+    UiSignalsLoadingScreen::_OnEndLoad.RemoveAll(this);
 }
 
 void PlayerMove::OnStart() {
@@ -63,7 +73,7 @@ bool PlayerMove::DetectUI() const {
 void PlayerMove::ReadTouch() {
     const TouchPhase phase = Input::Touches().front().phase;
     if (phase == TouchPhase::Began) {
-        uiDetected = DetectUI() || !GameTouch::IsLoaded() || Time::Scale() == 0;
+        uiDetected = DetectUI() || !(_loadedGame || GameTouch::IsLoaded()) || Time::Scale() == 0;
     }
     if (uiDetected) {
         return;

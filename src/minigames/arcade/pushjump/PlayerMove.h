@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "minigames/arcade/pushjump/Points.h"
 #include "minigames/frame/shared/MonsterModelHolder.h"
+#include "minigames/platform/shared/sprint/MonsterParticleController.h"
 
 namespace zibbo {
 
@@ -18,6 +19,9 @@ public:
     /// Brings the power bar and its arrow up to date.
     void SetAmount();
     bool DetectUI() const;
+    void LoadedGame(const std::string& idLoader);
+    /// Empty for a model that carries no effects.
+    Ref<MonsterParticleController> MonsterParticle() const { return MonsterParticleController::Of(*GetModel()); }
     void SetStop() { anim->Rebind(); }
     void OnCollisionEnter(const Collision& collision) override;
 
@@ -36,6 +40,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -87,6 +92,7 @@ private:
     bool _increment = true;
     /// The touch in progress is not meant for the game.
     bool uiDetected = false;
+    bool _loadedGame = false;
     bool isJumping = false;
     bool isFalling = false;
     std::string side;

@@ -3,6 +3,7 @@
 #include "core/signals/SignalsAudio.h"
 #include "core/signals/SignalsMonsterAudio.h"
 #include "engine/render/Camera.h"
+#include "minigames/arcade/pushjump/props/DeathZone.h"
 #include "minigames/platform/shared/RestartEffect.h"
 #include "minigames/platform/shared/original/PlayerEndChecker.h"
 
@@ -15,8 +16,8 @@ constexpr float PLAYER_BELOW_CENTRE = 2.5F;
 constexpr float PLATFORM_BELOW_CENTRE = 12.5F;
 }  // namespace
 
-void PushJumpLevelController::CollisionObstacle(const Ref<Node>& /*obstacle*/) {
-    wasHit = true;
+void PushJumpLevelController::CollisionObstacle(const Ref<Node>& obstacle) {
+    wasHit = !obstacle->Get<DeathZone>();
     EndGame();
 }
 

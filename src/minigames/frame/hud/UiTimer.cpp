@@ -19,8 +19,8 @@ void UiTimer::OnCreate() {
     SignalsMinigame::_OnPauseTimer.Add(this, [this](bool pause) { isPause = pause; });
 }
 
-void UiTimer::OnFrame() {
-    if (isPlaying && isRunning && !isPause) {
+void UiTimer::Count() {
+    if (isRunning && !isPause) {
         CheckLimits();
         if (isRunning) {
             currentTimer -= Time::Delta() * speed;
@@ -49,7 +49,7 @@ void UiTimer::OnAddTime(float add) {
 }
 
 void UiTimer::OnChangeState(MinigameFlowState state) {
-    isPlaying = state == MinigameFlowState::PLAING;
+    currentStrategyUpdate = state == MinigameFlowState::PLAING ? &UiTimer::Count : &UiTimer::dummyUpdate;
     isRunning = isRunning || state == MinigameFlowState::REWARD_AFTER_AD;
 }
 

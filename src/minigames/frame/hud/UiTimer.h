@@ -11,13 +11,15 @@ namespace zibbo {
 class UiTimer : public Component {
 protected:
     void OnCreate() override;
-    void OnFrame() override;
+    void OnFrame() override { (this->*currentStrategyUpdate)(); }
 
 private:
     void OnSetTimer(float max, float newSpeed);
     void OnSetFull();
     void OnAddTime(float add);
     void OnChangeState(MinigameFlowState state);
+    void Count();
+    void dummyUpdate() {}
     void CheckLimits();
     void Redraw();
     void SetImageColor(const Color& color) { timerImage->color = color; }
@@ -33,7 +35,7 @@ private:
     float deltaTimer = 0;
     bool isRunning = false;
     bool isPause = false;
-    bool isPlaying = false;
+    void (UiTimer::*currentStrategyUpdate)() = &UiTimer::dummyUpdate;
 };
 
 }  // namespace zibbo

@@ -29,20 +29,16 @@ void PlatformBuilder::Init(Orientation screenOrientation) {
     }
 
     // A released loader calls nobody, so these never outlive the builder.
-    bgAndBasePlatformLoader->LoadParalax(screenOrientation, [this](const Ref<Node>& /*background*/) { CountLoad(); });
-    LoadPlatforms(*bgAndBasePlatformLoader, 1, [this](const auto& pool) { OnLoadBasePlatforms(pool); });
-    LoadPlatforms(*normalPlatformLoader, NORMAL_COPIES,
-                  [this](const auto& pool) { KeepPool(poolNormalPlatform, pool); });
-    LoadPlatforms(*brokenPlatformLoader, RARE_COPIES, [this](const auto& pool) { KeepPool(poolBrokenPlatform, pool); });
-    LoadPlatforms(*specialPlatformLoader, RARE_COPIES,
-                  [this](const auto& pool) { KeepPool(poolSpecialPlatforms, pool); });
+    bgAndBasePlatformLoader->LoadParalax(screenOrientation, std::bind_front(&PlatformBuilder::OnLoadParalax, this));
+    LoadPlatforms(*bgAndBasePlatformLoader, 1, &PlatformBuilder::OnLoadBasePlatforms);
+    LoadPlatforms(*normalPlatformLoader, NORMAL_COPIES, &PlatformBuilder::OnLoadNormalPlatforms);
+    LoadPlatforms(*brokenPlatformLoader, RARE_COPIES, &PlatformBuilder::OnLoadBrokenPlatforms);
+    LoadPlatforms(*specialPlatformLoader, RARE_COPIES, &PlatformBuilder::OnLoadSpecialPlatforms);
 }
 
-void PlatformBuilder::LoadPlatforms(GameAssetLoader& loader, int copies, std::function<void(Shared<NodePool>)> onEnd) {
-    loader.LoadPoolTilePlatforms({.OnEnd = std::move(onEnd),
-                                  .OnGetFromPool = {},
-                                  .OnRetunToPool = [](const Ref<Node>& platform) { platform->SetActive(false); }},
-                                 copies);
+void PlatformBuilder::LoadPlatforms(GameAssetLoader& loader, int copies, OnLoad onEnd) {
+    loader.LoadPoolTilePlatforms(
+        {.OnEnd = std::bind_front(onEnd, this), .OnGetFromPool = OnGetPlatform, .OnRetunToPool = OnRetunPlatform}, copies);
 }
 
 void PlatformBuilder::OnLoadBasePlatforms(const Shared<NodePool>& pool) {

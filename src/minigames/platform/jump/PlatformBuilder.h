@@ -22,8 +22,17 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    static void LoadPlatforms(GameAssetLoader& loader, int copies, std::function<void(Shared<NodePool>)> onEnd);
+    using OnLoad = void (PlatformBuilder::*)(const Shared<NodePool>&);
+
+    void LoadPlatforms(GameAssetLoader& loader, int copies, OnLoad onEnd);
+    void OnLoadParalax(const Ref<Node>& /*background*/) { CountLoad(); }
     void OnLoadBasePlatforms(const Shared<NodePool>& pool);
+    void OnLoadNormalPlatforms(const Shared<NodePool>& pool) { KeepPool(poolNormalPlatform, pool); }
+    void OnLoadBrokenPlatforms(const Shared<NodePool>& pool) { KeepPool(poolBrokenPlatform, pool); }
+    void OnLoadSpecialPlatforms(const Shared<NodePool>& pool) { KeepPool(poolSpecialPlatforms, pool); }
+    /// It stays hidden until it has been placed, since a moving one measures its way as it is shown.
+    static void OnGetPlatform(const Ref<Node>& /*platform*/) {}
+    static void OnRetunPlatform(const Ref<Node>& platform) { platform->SetActive(false); }
     void KeepPool(Shared<NodePool>& slot, Shared<NodePool> pool);
     void CountLoad();
 
@@ -41,7 +50,7 @@ private:
     int initialPlatforms = 0;
     int brokenAppearAfterPoints = 100;
     float incrementDificulty = 0.005F;    ///< Each second.
-    float dificulty = 0;                  ///< The chance that a platform is a breaking one.
+    float dificulty = 0;                  ///< The chance that a platform comes from the broken pool.
     float percentSpecialPlatform = 0.2F;  ///< From 0 to 1.
     Ref<Pointer> pointer;
     Transform platformBaseTransform;

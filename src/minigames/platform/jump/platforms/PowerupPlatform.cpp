@@ -4,9 +4,16 @@ namespace zibbo {
 
 COMPONENT(PowerupPlatform)
 
+void PowerupPlatform::OnStart() {
+    const Powerups drawn = Random::Pick(powerups);
+    powType = drawn.type;
+    powerupDuration = drawn.duration;
+    powerupForce = drawn.force;
+}
+
 void PowerupPlatform::OnPlatformContact(DoodleJump_Displacement& player) {
-    if (drawn.type == PowerupTypes::Trampoline) {
-        player.OnPlatformContact(drawn.force);
+    if (powType == PowerupTypes::Trampoline) {
+        player.OnPlatformContact(powerupForce);
     }
 }
 

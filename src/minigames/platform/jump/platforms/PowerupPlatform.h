@@ -19,12 +19,14 @@ public:
     void OnPlatformContact(DoodleJump_Displacement& player) override;
 
 private:
-    void OnStart() override { drawn = Random::Pick(powerups); }
+    void OnStart() override;
 
     std::vector<Powerups> powerups;
     FIELDS_WITH(Platform, powerups)
 
-    Powerups drawn;
+    PowerupTypes powType = PowerupTypes::Rocket;
+    float powerupDuration = 0;
+    float powerupForce = 0;
 };
 
 }  // namespace zibbo
