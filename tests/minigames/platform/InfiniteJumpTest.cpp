@@ -135,6 +135,11 @@ void Tumble() {
         ClimbBot().Play();
         return;
     }
+    // A stride now and then, or it may bounce between the same two platforms for ever.
+    if (std::fmod(Time::Now(), 4) < 0.8) {
+        HoldSide(1);
+        return;
+    }
     const Vec2 at = player->Position();
     const auto isClear = [&](float shift) {
         return !Physics::OverlapBox(at + Vec2(shift, -1.4F), {0.8F, 2}, Layer::Ground);

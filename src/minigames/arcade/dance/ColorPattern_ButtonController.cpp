@@ -1,7 +1,7 @@
 #include "minigames/arcade/dance/ColorPattern_ButtonController.h"
 
-#include "core/signals/UiSignalsLoadingScreen.h"
 #include "core/signals/SignalsAudio.h"
+#include "core/signals/UiSignalsLoadingScreen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
 #include "minigames/arcade/pushjump/PlayerMove.h"
 
-#include "core/signals/UiSignalsLoadingScreen.h"
 #include "core/D.h"
 #include "core/GameManager.h"
 #include "core/signals/SignalsMonsterAudio.h"
+#include "core/signals/UiSignalsLoadingScreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "minigames/platform/shared/GameTouch.h"

@@ -38,7 +38,8 @@ void PlatformBuilder::Init(Orientation screenOrientation) {
 
 void PlatformBuilder::LoadPlatforms(GameAssetLoader& loader, int copies, OnLoad onEnd) {
     loader.LoadPoolTilePlatforms(
-        {.OnEnd = std::bind_front(onEnd, this), .OnGetFromPool = OnGetPlatform, .OnRetunToPool = OnRetunPlatform}, copies);
+        {.OnEnd = std::bind_front(onEnd, this), .OnGetFromPool = OnGetPlatform, .OnRetunToPool = OnRetunPlatform},
+        copies);
 }
 
 void PlatformBuilder::OnLoadBasePlatforms(const Shared<NodePool>& pool) {
