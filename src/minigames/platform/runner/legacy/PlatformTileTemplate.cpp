@@ -1,0 +1,7 @@
+#include "minigames/platform/runner/legacy/PlatformTileTemplate.h"
+
+namespace zibbo {
+
+COMPONENT(PlatformTileTemplate)
+
+}  // namespace zibbo
