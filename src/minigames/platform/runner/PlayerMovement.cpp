@@ -140,7 +140,7 @@ void PlayerMovement::PlaySoundDead() {
 }
 
 bool PlayerMovement::DetectUI() {
-    return !EventSystem::RaycastAll(Input::PointerPosition()).empty();
+    return EventSystem::IsOverUi(Input::PointerPosition());
 }
 
 }  // namespace zibbo
