@@ -1,5 +1,5 @@
-#include "engine/terrain/Tilemap.h"
 #include "engine/input/Input.h"
+#include "engine/terrain/Tilemap.h"
 #include "minigames/frame/EndingSignals.h"
 #include "minigames/platform/runner/PlayerPowerups.h"
 #include "minigames/platform/runner/ground/PlatformTemplate.h"
@@ -82,7 +82,8 @@ protected:
 
     /// Puts an item just ahead, and runs into it.
     Ref<Node> Meet(const std::string& key) {
-        const Ref<Node> item = Instantiate(Assets::Template("runner/" + key), player->node->Position() + Vec3(1, -0.5, 0));
+        const Ref<Node> item =
+            Instantiate(Assets::Template("runner/" + key), player->node->Position() + Vec3(1, -0.5, 0));
         FrameLoop::Run(0.2);
         return item;
     }
@@ -147,24 +148,35 @@ TEST_F(Running, AnObstacleEndsTheRunOnceUnlessTheShieldKnocksItAway) {
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(Running, AMonsterCarriedInWithoutEffectsStillGetsItsShield) {
+    const Ref<Node> guest = Assets::Instantiate("monster/puppet");
+    player->AddModel(guest);
+    Meet("powerups/shield");
+    EXPECT_TRUE(guest->Find("Particles/Barrier")->IsActive());
+}
+
 TEST_F(Running, SingleJumpsClearEverythingAndTheGroundIsRecycled) {
     const Ref<Node> ground = world->Find("Ground");
     const int stretches = ground->ChildCount();
     EXPECT_GE(Play({}, 240), 240);
     EXPECT_GT(player->node->Position().x, 1200);
     EXPECT_EQ(ground->ChildCount(), stretches);
-    EXPECT_EQ(std::ranges::count_if(ground->Children(), [](const Ref<Node>& n) { return n->Name().ends_with("-use"); }), 1);
+    EXPECT_EQ(std::ranges::count_if(ground->Children(), [](const Ref<Node>& n) { return n->Name().ends_with("-use"); }),
+              1);
 }
 
 TEST_F(Running, AStretchWearsItsLandscapeAndFillsEachSlotAtMostOnce) {
-    const PlatformVariationItem forest = Assets::Get<PlatformVariation>("runner/variations")->GetByName("ENCHANTEDforest");
+    const PlatformVariationItem forest =
+        Assets::Get<PlatformVariation>("runner/variations")->GetByName("ENCHANTEDforest");
     for (const auto& [percent, items] : {std::pair{0, 0}, {100, 1}}) {
-        const Ref<Node> stretch = Build(fmt::format("- {{use: runner/ground/plateau, position: [0, 90], PlatformTemplate: {{spawnPercent: {}}}}}", percent));
+        const Ref<Node> stretch = Build(fmt::format(
+            "- {{use: runner/ground/plateau, position: [0, 90], PlatformTemplate: {{spawnPercent: {}}}}}", percent));
         const Ref<PlatformTemplate> platform = stretch->Get<PlatformTemplate>();
         platform->Init(forest);
         EXPECT_TRUE(stretch->Find("Props/enchantedForest")->IsActive());
         EXPECT_FALSE(stretch->Find("Props/graveyard")->IsActive());
-        EXPECT_EQ(stretch->Find("Platform")->Get<Tilemap>()->GetTile(0, 0)->CurrentSprite()->Key(), "themes/forest/tile-fill");
+        EXPECT_EQ(stretch->Find("Platform")->Get<Tilemap>()->GetTile(0, 0)->CurrentSprite()->Key(),
+                  "themes/forest/tile-fill");
         for (int use = 0; use < 5; ++use) {
             platform->Use(*stretch);
             FrameLoop::Step();
@@ -190,7 +202,8 @@ protected:
     player: .
     gD: .
   children: [{{name: Laid}}, {{name: F}}, {{name: E}}, {{name: P}}, {{name: O}}]
-)", modules));
+)",
+                                                      modules));
         std::string laid;
         for (int count = 0; count < 40; ++count) {
             generator->Get<PlatformGenerator>()->CreateRandomModule();
@@ -202,7 +215,8 @@ protected:
 
 TEST_F(Modules, FloorFollowsAGapAndKindsKeepApart) {
     Random::Seed(1);
-    const std::string laid = Lay("[{prefab: F}, {prefab: E, type: Empty}, {prefab: P, type: Powerup}, {prefab: O, type: Obstacle}]");
+    const std::string laid =
+        Lay("[{prefab: F}, {prefab: E, type: Empty}, {prefab: P, type: Powerup}, {prefab: O, type: Obstacle}]");
     EXPECT_THAT(laid, testing::AllOf(testing::HasSubstr("EF"), testing::HasSubstr("P"), testing::HasSubstr("O")));
     EXPECT_THAT(laid, testing::Not(testing::ContainsRegex("E[^F]|OO|P.?P")));
     EXPECT_EQ(Lay("[{prefab: O, type: Obstacle}]"), std::string(40, 'O')) << "with all barred, the first is taken";
@@ -211,7 +225,10 @@ TEST_F(Modules, FloorFollowsAGapAndKindsKeepApart) {
 TEST(InfiniteRunnerRound, JumpingScoresAndEveryRunIsPaidOnce) {
     RunBot careful;
     RunBot careless{.minds = false};
-    PlayWholeRound({.scene = "SceneInfiniteRunner", .steer = [&] { careful.Play(); }, .steerSeconds = 35, .blunder = [&] { careless.Play(); }});
+    PlayWholeRound({.scene = "SceneInfiniteRunner",
+                    .steer = [&] { careful.Play(); },
+                    .steerSeconds = 35,
+                    .blunder = [&] { careless.Play(); }});
 }
 
 }  // namespace
