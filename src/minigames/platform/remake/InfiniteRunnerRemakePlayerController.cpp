@@ -1,5 +1,6 @@
 #include "minigames/platform/remake/InfiniteRunnerRemakePlayerController.h"
 
+#include "core/D.h"
 #include "core/signals/SignalsAudio.h"
 #include "engine/input/Input.h"
 #include "minigames/frame/EndingSignals.h"
@@ -26,7 +27,7 @@ bool RunsOut(float& elapsed, float duration, std::string_view warning) {
     }
     elapsed += Time::Delta();
     if (elapsed >= duration * WARNING_SHARE && Time::Delta() > 0) {
-        Log::Debug("{}", warning);
+        D::Print(warning);
         SignalsAudio::OnPlay("SFX_Action--warning");
     }
     return false;
