@@ -2,11 +2,13 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "minigames/frame/shared/MonsterModelHolder.h"
 #include "minigames/platform/remake/InfiniteRunnerRemakeJumpController.h"
 #include "minigames/platform/remake/InfiniteRunnerRemakePointer.h"
+#include "minigames/platform/shared/sprint/MonsterParticleController.h"
 
 namespace zibbo {
 
@@ -17,6 +19,7 @@ public:
     float Metres() const { return currentXPos; }
     /// Whether a touch that begins now is a jump.
     bool MayJump() const { return inGame && hasMoving && canJump && !isBat && !IsTouchIgnored(); }
+    Ref<MonsterParticleController> MonsterParticle() const { return MonsterParticleController::Of(*GetModel()); }
     bool DetectUI() const;
     void SetStop() { anim->Rebind(); }
     void OnTriggerEnter(Collider& other) override;
