@@ -1,4 +1,3 @@
-#include "engine/input/Input.h"
 #include "minigames/frame/EndingSignals.h"
 #include "minigames/platform/remake/InfiniteRunnerRemakePlayerController.h"
 #include "support/CoreTest.h"
@@ -75,7 +74,7 @@ protected:
         const float start = runner->node->Position().y;
         float top = start;
         for (int frame = 0; frame * FRAME < holding + waiting; ++frame) {
-            frame* FRAME < holding ? Thumb::HoldAt(point) : Thumb::Lift();
+            (frame * FRAME < holding) ? Thumb::HoldAt(point) : Thumb::Lift();
             FrameLoop::Run(FRAME);
             top = std::max(top, runner->node->Position().y);
         }
@@ -144,17 +143,6 @@ TEST_F(SkyRun, TheTrackCanBeRunAtEverySpeedAndTheBatComesDownSafely) {
     EXPECT_FALSE(isOver) << "at " << runner->Metres();
     EXPECT_GT(runner->Metres(), 900);
     EXPECT_LT(Scenes::Find("World/Platforms")->ChildCount(), 7) << "what is left behind goes";
-}
-
-TEST_F(SkyRun, Measure) {
-    Random::Seed(std::atoi(std::getenv("SEED")));
-    HopBot bot{.sloppiness = static_cast<float>(std::atof(std::getenv("SLOP")))};
-    int frame = 0;
-    for (; frame < 60 * 300 && !isOver; ++frame) {
-        bot.Play();
-        FrameLoop::Run(FRAME);
-    }
-    fmt::print("RUN {} {}\n", frame / 60, runner->points->points());
 }
 
 TEST(SkyRunRound, JumpingScoresAndEveryRunIsPaidOnce) {
