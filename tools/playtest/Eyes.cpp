@@ -134,7 +134,7 @@ Value Look() {
     for (const Ref<Node>& node : Controls()) {
         const Ref<Selectable> control = node->Get<Selectable>();
         controls.Push(Value::Map(
-            {{"path", node->Path()}, {"rect", RectValue(*node)}, {"enabled", !control || control->IsInteractable()}}));
+            {{"path", node->Path()}, {"rect", RectValue(*node)}, {"enabled", !control || control->IsInteractable()}, {"scrolls", static_cast<bool>(node->GetInParents<ScrollView>())}}));
     }
     Value texts = Value::List();
     for (const Ref<Text>& text : Scenes::FindAll<Text>()) {

@@ -2,6 +2,7 @@
 
 #include "Eyes.h"
 #include "Hands.h"
+#include "Probes.h"
 #include "SavedPictures.h"
 #include "SeedMonster.h"
 #include "core/GameManager.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Ui.h"
+#include "monster/records/MonsterSaverrr.h"
 #include "services/consent/VantorConsentInformationUserAge.h"
 
 namespace zibbo::playtest {
@@ -151,6 +153,9 @@ Value Session::Run(const Command& command) {
     if (std::optional<Value> answer = Prepare(command)) {
         return *answer;
     }
+    if (std::optional<Value> answer = Probe(command)) {
+        return *answer;
+    }
     if (!game) {
         game.emplace(options.scene);
         std::ranges::for_each(monstersToSeed, SeedMonster);
@@ -158,6 +163,9 @@ Value Session::Run(const Command& command) {
     }
     if (command.Name() == "look") {
         return Eyes::Look();
+    }
+    if (command.Name() == "monsters") {
+        return Value::Map({{"monsters", ToValue(MonsterSaverrr::LoadMonsterDataJSON().dataMonster)}});
     }
     if (command.Name() == "inspect") {
         return Eyes::Inspect(*Eyes::Find(command.Word(1)));
@@ -210,6 +218,28 @@ std::optional<Value> Session::Prepare(const Command& command) {
     return Value::Map();
 }
 
+std::optional<Value> Session::Probe(const Command& command) {
+    const std::string& name = command.Name();
+    if (name == "memory") {
+        return Probes::Memory();
+    }
+    if (name == "stopwatch" && command.Word(1) == "off") {
+        return Probes::StopStopwatch();
+    }
+    if (name == "cut" && command.Word(1) == "off") {
+        return Value::Map({{"reached", Probes::EndCut()}});
+    }
+    if (name == "stopwatch") {
+        Probes::StartStopwatch(command.Choice(1, "drawn", "on") ? &OffscreenWindow() : nullptr);
+    } else if (name == "cut") {
+        Probes::CutAfter(RoundToInt(command.Number(1)),
+                         command.Choice(2, "die", "fail") ? Probes::Mishap::Death : Probes::Mishap::FullDisk);
+    } else {
+        return std::nullopt;
+    }
+    return Value::Map();
+}
+
 bool Session::ExpectOfServer(const Command& command) const {
     const std::string& kind = command.Word(1);
     const Value view = server.Inspect();
@@ -243,9 +273,12 @@ void Session::AddMonster(const Command& command) {
     game ? SeedMonster(monster) : monstersToSeed.push_back(monster);
 }
 
+Window& Session::OffscreenWindow() {
+    return window ? *window : window.emplace(Window::Options{.offscreen = true});
+}
+
 void Session::Shoot(const std::filesystem::path& file) {
-    Window& canvas = window ? *window : window.emplace(Window::Options{.offscreen = true});
-    Files::Write(file, canvas.Capture().EncodePng());
+    Files::Write(file, OffscreenWindow().Capture().EncodePng());
 }
 
 }  // namespace zibbo::playtest

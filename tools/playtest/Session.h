@@ -33,9 +33,12 @@ public:
 private:
     /// The commands that need no running game.
     std::optional<Value> Prepare(const Command& command);
+    /// `cut`, `stopwatch` and `memory`.
+    std::optional<Value> Probe(const Command& command);
     /// `expect balance`, `owned` and `events`. False for any other command.
     bool ExpectOfServer(const Command& command) const;
     void AddMonster(const Command& command);
+    Window& OffscreenWindow();
     void Shoot(const std::filesystem::path& file);
 
     Options options;

@@ -41,6 +41,9 @@ private:
 
 void WindowLoop::Run() {
     SDL_StartTextInput();
+    FrameLoop::Step();
+    window.Render();
+    Log::Info("The window is up");
     Clock::time_point last = Clock::now();
     while (!Application::IsQuitting()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -41,6 +41,14 @@ void FrameLoop::Boot(const std::string& scene) {
 }
 
 void FrameLoop::Step(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    Advance(seconds);
+    if (afterStep) {
+        afterStep(std::chrono::steady_clock::now() - start);
+    }
+}
+
+void FrameLoop::Advance(double seconds) {
     ++Time::frame;
     Time::unscaledDelta = static_cast<float>(seconds);
     Time::delta = Time::unscaledDelta * Time::scale;

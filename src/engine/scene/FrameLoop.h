@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 #include "engine/scene/Scenes.h"
 
 namespace engine {
@@ -21,7 +24,11 @@ public:
     static void Shutdown();
     static void RunHooks(FramePhase phase);
 
+    /// For a profiler: called after each frame, with the time that it took.
+    static inline std::function<void(std::chrono::nanoseconds)> afterStep;
+
 private:
+    static void Advance(double seconds);
     static void StartNewcomers();
     static void RunPhase(void (Component::*callback)());
     static void Notify(void (Component::*callback)(bool), bool value);

@@ -93,6 +93,9 @@ std::vector<Value> Database::Query(const std::string& sql, const std::vector<Val
 }
 
 int Database::Execute(const std::string& sql, const std::vector<Value>& parameters) {
+    if (beforeChange) {
+        beforeChange();
+    }
     Query(sql, parameters);
     return sqlite3_changes(connection->handle);
 }

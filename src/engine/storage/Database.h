@@ -29,6 +29,9 @@ public:
     /// All of `work`, or none of it when it throws. Transactions may nest.
     void Transaction(const std::function<void()>& work);
 
+    /// Called before each statement that is executed, so that a test can make it fail.
+    static inline std::function<void()> beforeChange;
+
 private:
     void Open(const std::filesystem::path& file, const std::string& schema);
 
