@@ -133,8 +133,10 @@ Value Look() {
     Value controls = Value::List();
     for (const Ref<Node>& node : Controls()) {
         const Ref<Selectable> control = node->Get<Selectable>();
-        controls.Push(Value::Map(
-            {{"path", node->Path()}, {"rect", RectValue(*node)}, {"enabled", !control || control->IsInteractable()}, {"scrolls", static_cast<bool>(node->GetInParents<ScrollView>())}}));
+        controls.Push(Value::Map({{"path", node->Path()},
+                                  {"rect", RectValue(*node)},
+                                  {"enabled", !control || control->IsInteractable()},
+                                  {"scrolls", static_cast<bool>(node->GetInParents<ScrollView>())}}));
     }
     Value texts = Value::List();
     for (const Ref<Text>& text : Scenes::FindAll<Text>()) {

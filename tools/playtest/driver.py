@@ -38,7 +38,7 @@ def all_scenes():
 
 def games():
     """The minigames that have a card."""
-    return re.findall(r"game-card,.*scene: (\w+)", (ROOT / "assets/templates/lobby/game-selector.yaml").read_text())
+    return re.findall(r"(?m)^ +- .*game-card,.*scene: (\w+)", (ROOT / "assets/templates/lobby/game-selector.yaml").read_text())
 
 
 def script_lines(file):
