@@ -4,7 +4,7 @@ namespace zibbo {
 
 /// Switches for a developer's own build. Every log switch ships off.
 struct AppDevelopFlag {
-    static constexpr bool LOG_ON = false;      ///< `D::Print`.
+    static inline bool LOG_ON = false;         ///< `D::Print`. Test scenes turn it on.
     static constexpr bool LOG_SYSTEM = false;  ///< Pools and theme loaders.
     static constexpr bool LOG_IAP_MANAGER = false;
     static constexpr bool LOG_IAP_ECONOMY = false;

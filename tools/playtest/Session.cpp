@@ -5,6 +5,7 @@
 #include "Probes.h"
 #include "SavedPictures.h"
 #include "SeedMonster.h"
+#include "Sweep.h"
 #include "core/GameManager.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
@@ -130,6 +131,8 @@ void Act(const Command& command) {
         Hands::Reveal(Eyes::Find(command.Word(1)));
     } else if (name == "type") {
         Require(Hands::Type(command.Rest(1)), "no text field is shown");
+    } else if (name == "sweep") {
+        Sweep();
     } else if (name == "random") {
         Hands::PlayLikeAToddler(command.Number(1));
     } else {

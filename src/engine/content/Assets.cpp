@@ -44,7 +44,7 @@ Value Labels() {
 
 Shared<TextAsset> TextAsset::LoadFile(const std::string& key) {
     auto asset = std::make_shared<TextAsset>();
-    asset->text = Files::Read(Assets::FileOf("data", key, ".json")).value_or("");
+    asset->text = Files::Read(Assets::FileOf("data", key, key.ends_with(".json") ? "" : ".json")).value_or("");
     return asset;
 }
 

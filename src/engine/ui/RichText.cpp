@@ -6,9 +6,15 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view ESCAPED = "<lt>";
+
 struct OpenTags {
     int bold = 0;
     std::vector<Color> colors;
+
+    StyledLetter Style(char32_t code) const {
+        return {code, bold > 0, colors.empty() ? std::nullopt : std::optional(colors.back())};
+    }
 
     /// False for a tag that means nothing.
     bool Apply(std::string_view tag) {
@@ -37,14 +43,24 @@ std::vector<StyledLetter> ReadLetters(std::string_view text, bool readTags) {
     OpenTags open;
     while (!text.empty()) {
         const size_t close = readTags && text.front() == '<' ? text.find('>') : std::string_view::npos;
-        if (close != std::string_view::npos && open.Apply(text.substr(1, close - 1))) {
+        if (readTags && text.starts_with(ESCAPED)) {
+            text.remove_prefix(ESCAPED.size());
+            letters.push_back(open.Style('<'));
+        } else if (close != std::string_view::npos && open.Apply(text.substr(1, close - 1))) {
             text.remove_prefix(close + 1);
         } else {
-            letters.push_back({Utf8::TakeLetter(text), open.bold > 0,
-                               open.colors.empty() ? std::nullopt : std::optional(open.colors.back())});
+            letters.push_back(open.Style(Utf8::TakeLetter(text)));
         }
     }
     return letters;
+}
+
+std::string EscapeTags(std::string_view text) {
+    std::string escaped;
+    for (const char& letter : text) {
+        escaped += letter == '<' ? ESCAPED : std::string_view(&letter, 1);
+    }
+    return escaped;
 }
 
 }  // namespace engine

@@ -14,4 +14,7 @@ struct StyledLetter {
 /// With `readTags`, <b> and <color=...> style what follows up to their closing tags. Any other tag stays as text.
 std::vector<StyledLetter> ReadLetters(std::string_view text, bool readTags);
 
+/// Rich text that reads as exactly this text: each "<" becomes the tag <lt>.
+std::string EscapeTags(std::string_view text);
+
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
 #include "core/extensions/GameObjectExtensions.h"
-#include "core/extensions/TransformExtensions.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "monster/MonsterSignals.h"
+#include "monster/legacy/creator/CreatorMenus.h"
 #include "monster/records/MonsterFolder.h"
 #include "monster/records/MonsterSaverrr.h"
 #include "monster/rig/MonsterProxyPart.h"
@@ -17,35 +17,7 @@ namespace zibbo {
 ASSET(ContententPartConfig)
 COMPONENT(SceneMonsterCreatorLevelController)
 
-namespace {
-
-constexpr float BAR_RAISED = 651;
-constexpr float BAR_LOWERED = 250;
-constexpr float SIZE_PANEL_RAISED = 272;
-constexpr float SIZE_PANEL_LOWERED = 123;
-constexpr int SPARE_LABEL_PLACES = 2;
-
-void Focus(const Ref<Node>& button, bool focused) {
-    button->Child(0)->SetActive(!focused);
-    button->Child(1)->SetActive(focused);
-}
-
-void FocusOnly(const Ref<Node>& buttons, const std::string& name) {
-    for (const Ref<Node>& button : buttons->Children()) {
-        Focus(button, button->Name() == name);
-    }
-}
-
-void SetHeight(const Ref<Node>& panel, float y) {
-    panel->Rect().SetAnchoredPosition({panel->Rect().AnchoredPosition().x, y});
-}
-
-/// A visibility button is named "Head-True" or "Head-False".
-std::string CategoryOf(const Ref<Node>& button) {
-    return button->Name().substr(0, button->Name().find('-'));
-}
-
-}  // namespace
+using namespace CreatorMenus;
 
 void SceneMonsterCreatorLevelController::OnAwake() {
     controller = this;
@@ -102,9 +74,7 @@ void SceneMonsterCreatorLevelController::SetUpPartsMenu() {
     OnTap(optionAndRandom->Child(1), [this] { monsterTemplate->RandomSwith(); });
 
     partsLabelContent = partsLabel->Child(0)->Child(0);
-    labelTemplate = partsLabelContent->Child(0);
-    labelTemplate->SetActive(false);
-    labelTemplate->SetParent(partsLabel);
+    labelTemplate = TakeLabelTemplate(partsLabel);
     for (const Ref<Node>& button : partsCategory->Children()) {
         OnTap(button, [this, button] {
             ChooseCategory(button);
@@ -140,7 +110,7 @@ void SceneMonsterCreatorLevelController::SetUpPaintingMenu() {
         onTap(button, [this, button] { ChooseCategory(button); });
     }
     for (const Ref<Node>& button : visibilityButtons->Children()) {
-        onTap(button, [this, button] { SetVisible(button, !button->Name().ends_with("-True")); });
+        onTap(button, [this, button] { SetVisible(button, !IsVisible(button)); });
     }
     monsterPainter->onUndoRedo.Add(this, &SceneMonsterCreatorLevelController::CheckEnabeDiableUndoRedo);
     monsterPainter->onDrow.Add(this, [this] { ShowSize(false); });
@@ -239,34 +209,24 @@ void SceneMonsterCreatorLevelController::LeaveForLobby() {
 }
 
 void SceneMonsterCreatorLevelController::ChooseCategory(const Ref<Node>& button) {
-    category = category == button->Name() ? "" : button->Name();
-    FocusOnly(button->Parent(), category);
+    category = ToggleCategory(button, category);
     monsterCameraController->FocusOnPart((*monsterTemplate)[button->Name()]);
 }
 
 void SceneMonsterCreatorLevelController::ShowLabels(bool shown) const {
-    partsLabel->SetActive(shown);
-    SetHeight(optionAndRandom, shown ? BAR_RAISED : BAR_LOWERED);
+    CreatorMenus::ShowLabels(partsLabel, optionAndRandom, shown);
 }
 
 void SceneMonsterCreatorLevelController::FillLabels() {
-    TransformExtensions::DestoryChild(partsLabelContent);
-    const Vec2 size = labelTemplate->Rect().SizeDelta();
-    for (const std::string& label : mosnterLibraryAsset->LabelNames(category)) {
-        const Ref<Node> button = Instantiate(labelTemplate, partsLabelContent);
-        button->SetName(category + "--" + label);
-        const auto picture = std::ranges::find(partConfig->partsReplaceUi, label, &Sprite::AssetName);
-        button->Find("Icon")->Get<Image>()->sprite =
-            picture != partConfig->partsReplaceUi.end() ? *picture : mosnterLibraryAsset->GetSprite(category, label);
-        const auto width = std::ranges::find(partConfig->partsWith, label, &PartWith::name);
-        if (width != partConfig->partsWith.end()) button->Rect().SetSizeDelta({width->with, size.y});
-        button->SetActive(true);
-        OnTap(button, [this, label] { MonsterSignals::OnSwapMonsterSprite(category, label); });
+    std::map<std::string, Shared<Sprite>> pictures;
+    for (const Shared<Sprite>& picture : partConfig->partsReplaceUi) {
+        pictures.emplace(picture->AssetName(), picture);
     }
-    RectTransform& content = partsLabelContent->Rect();
-    content.SetSizeDelta(
-        {size.x * static_cast<float>(partsLabelContent->ChildCount() + SPARE_LABEL_PLACES), content.SizeDelta().y});
-    partsLabelContent->GetInParents<ScrollView>()->SetNormalizedPosition({0, 0});
+    std::map<std::string, float> widths;
+    for (const PartWith& width : partConfig->partsWith) {
+        widths.emplace(width.name, width.with);
+    }
+    CreatorMenus::FillLabels(partsLabelContent, labelTemplate, *mosnterLibraryAsset, category, pictures, widths);
 }
 
 void SceneMonsterCreatorLevelController::OnAfterSwap(const std::string& swapped, const std::string& label) {
@@ -282,28 +242,25 @@ void SceneMonsterCreatorLevelController::OnAfterSwap(const std::string& swapped,
 
 void SceneMonsterCreatorLevelController::SetVisible(const Ref<Node>& button, bool visible) const {
     const std::string slot = CategoryOf(button);
-    button->SetName(slot + (visible ? "-True" : "-False"));
-    Focus(button, visible);
+    ShowVisibility(button, visible);
     monsterTemplate->SetActivePart(slot, visible);
     monsterPainter->SetActivePart(slot, visible);
 }
 
 void SceneMonsterCreatorLevelController::ChooseColor(Color color) const {
     brushSizePreview->SetColor(color);
-    painterButton->Child(1)->Get<Image>()->color = painterButton->Child(2)->Get<Image>()->color = color;
+    TintBrush(painterButton, color);
     paintController->brushColor = color;
 }
 
 void SceneMonsterCreatorLevelController::ShowTool(std::optional<PaintTool> tool) const {
-    constexpr int BRUSH_MARKER = 4;
-    GameObjectExtensions::SetActive({painterButton->Child(BRUSH_MARKER), colorSlection}, tool == PaintTool::Brush);
-    eraserButton->Child(1)->SetActive(tool == PaintTool::Erase);
+    colorSlection->SetActive(tool == PaintTool::Brush);
+    MarkTool(painterButton, tool == PaintTool::Brush, eraserButton, tool == PaintTool::Erase);
 }
 
 void SceneMonsterCreatorLevelController::ShowSize(bool shown) const {
-    brushSizePanel->Child(1)->SetActive(shown);
+    CreatorMenus::ShowSize(brushSizePanel, shown);
     brushSizePreview->SetActive(shown);
-    SetHeight(brushSizePanel, shown ? SIZE_PANEL_RAISED : SIZE_PANEL_LOWERED);
 }
 
 void SceneMonsterCreatorLevelController::SetBrushSize(float size) {

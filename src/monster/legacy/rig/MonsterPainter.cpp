@@ -7,6 +7,8 @@
 namespace zibbo {
 
 COMPONENT(MonsterPainter)
+ACTION(MonsterPainter, OnUndo)
+ACTION(MonsterPainter, OnRedo)
 ACTION(MonsterPainter, AfterSwapSprite)
 
 Ref<PaintSurface> MonsterPainter::ReStartPart(const Ref<Node>& part) {

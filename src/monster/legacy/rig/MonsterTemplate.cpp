@@ -10,6 +10,7 @@
 namespace zibbo {
 
 COMPONENT(MonsterTemplate)
+ACTION(MonsterTemplate, RandomSwith)
 
 namespace {
 

@@ -1,0 +1,7 @@
+#include "debug/legacy/OLDPartVariationConfig.h"
+
+namespace zibbo::test {
+
+COMPONENT(OLDPartVariationConfig)
+
+}  // namespace zibbo::test
