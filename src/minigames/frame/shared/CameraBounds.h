@@ -14,6 +14,10 @@ public:
         _bounds = Rect::FromMinMax(_cam->ViewportToWorld(Vec2(0)), _cam->ViewportToWorld(Vec2(1)));
     }
     const Rect& Bounds() const { return _bounds; }
+    /// Unlike `Rect::Overlaps`, touching edges count.
+    bool Touches(const Rect& area) const {
+        return Rect::FromMinMax(_bounds.Min() - area.Size(), _bounds.Max()).Contains(area.Min());
+    }
 
 private:
     Ref<Camera> _cam;

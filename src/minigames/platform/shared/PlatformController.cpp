@@ -17,12 +17,7 @@ void PlatformController::InicializeBounds() {
 }
 
 bool PlatformController::IsInCamera() const {
-    if (!_cameraBounds) {
-        return false;
-    }
-    // Unlike `Rect::Overlaps`, touching edges count.
-    const Rect& view = _cameraBounds->Bounds();
-    return Rect::FromMinMax(view.Min() - _bounds.Size(), view.Max()).Contains(_bounds.Min());
+    return _cameraBounds && _cameraBounds->Touches(_bounds);
 }
 
 void PlatformController::OnFrame() {
