@@ -42,6 +42,9 @@ Curve EndingAt(const Curve& curve, float time, float value) {
 }  // namespace
 
 void DriveCar::OnStart() {
+    const std::vector<Ref<WheelJoint>> wheels = node->GetAll<WheelJoint>();
+    frontWheel = wheels.at(0);
+    backWheel = wheels.at(1);
     pointer = node->Get<SpookyPointer>();
     cam = Camera::Main();
     onAirCurve = Curve::Constant(cam->size);
@@ -179,7 +182,7 @@ void DriveCar::PayFlip(std::string_view name) {
     pointsParticles->Restart();
     AddFlipPoints(flipPoints);
     SignalsAudio::OnPlay("SFX_Car--horn");
-    SignalsMonsterAudio::OnPlay("celebration");
+    SignalsMonsterAudio::OnPlay(MonsterAudio::celebration);
 
     flipUIText->node->SetActive(true);
     flipUIText->SetText(fmt::format("{} {}!!", name, flipPoints));

@@ -49,8 +49,6 @@ private:
     void HideFlipText() { flipUIText->node->SetActive(false); }
 
     Ref<Rigidbody> carRb;
-    Ref<WheelJoint> frontWheel;
-    Ref<WheelJoint> backWheel;
     Shared<PhysicsMaterial> wheelsPhysMat;
     Ref<FuelController> fuel;
     Ref<DeselectableButton> gasBut;
@@ -88,12 +86,15 @@ private:
     float maxCameraSize = 8;
     float maxOffset = 5;
     float maxOnAirTime = 1;
-    FIELDS_WITH(MonsterModelHolder, isGrounded, carRb, frontWheel, backWheel, wheelsPhysMat, fuel, gasBut, brakeBut,
+    FIELDS_WITH(MonsterModelHolder, isGrounded, carRb, wheelsPhysMat, fuel, gasBut, brakeBut,
                 radius, distance, layerMask, wall, distanceBetweenWall, speed, rotationSpeed, acceleration,
                 accelerationTime, acceleratingValue, maxAccelerationLimit, curve, flipPoints, flipUIText,
                 timeToDeactivateFlipText, pointsParticles, dustParticle, propulsorFireParticle, particleDirectionY,
                 camYOffset, maxCameraSize, maxOffset, maxOnAirTime)
 
+    /// Its node's two wheel joints, in this order.
+    Ref<WheelJoint> frontWheel;
+    Ref<WheelJoint> backWheel;
     Ref<SpookyPointer> pointer;
     Ref<TwistCounter> _twistCounter;
     Ref<Camera> cam;

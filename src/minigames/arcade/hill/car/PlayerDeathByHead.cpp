@@ -33,7 +33,7 @@ void PlayerDeathByHead::OnCollisionEnter(const Collision& collision) {
     hitParticles->node->SetActive(true);
     if (HillClimbManager::gameStarted && std::exchange(isDeath, false)) {
         SignalsAudio::OnPlay("SFX_Action--bonk");
-        SignalsMonsterAudio::OnPlay("damage");
+        SignalsMonsterAudio::OnPlay(MonsterAudio::damage);
         CallAfter(deathTimer, [ground = collision.collider->node] { EndingSignals::onCollideObstacle(ground); });
     }
 }
