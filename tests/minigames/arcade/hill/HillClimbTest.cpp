@@ -36,7 +36,7 @@ class HillClimb : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        Random::Seed(std::getenv("SEED") ? std::atoi(std::getenv("SEED")) : 1); //TUNE
+        Random::Seed(1);
         Screen::SetOrientation(Orientation::Landscape);
         HillClimbManager::gameStarted = false;
         const Ref<Node> world = Build(R"(
@@ -81,23 +81,6 @@ protected:
     bool isOver = false;
     int bumps = 0;
 };
-
-//TUNE<
-TEST_F(HillClimb, Tune) {
-    const std::string bot = std::getenv("BOT");
-    int f = 0, air = 0, best = 0, total = 0, cans = 0; bool fill = false, down = true; int until = 0;
-    for (; f < 60 * 400 && !isOver && !bumps; ++f) {
-        if (bot == "hold") Thumb::Hold("btnGas");
-        else if (bot == "good") DriveWell();
-        else if (bot == "lift") { air > 18 ? Thumb::Lift() : Thumb::Hold("btnGas"); }
-        else { if (f >= until) { down = !down; until = f + (down ? Random::Range(60, 240) : Random::Range(20, 80)); } down ? Thumb::Hold("btnGas") : Thumb::Lift(); }
-        FrameLoop::Run(FRAME);
-        air = car->isGrounded ? 0 : air + 1; best = std::max(best, air); total += air > 0;
-        cans += tank->startFilling && !fill; fill = tank->startFilling;
-    }
-    fmt::print("RES {} {} {} {} {} {} {}\n", f / 60, score->totalPoints, bumps, best, 100 * total / f, cans, score->additionalScore);
-}
-//TUNE>
 
 TEST_F(HillClimb, TheCarDrivesTwoThousandUnitsWithoutAGapInTheHills) {
     int cans = 0;

@@ -158,7 +158,7 @@ void DriveCar::ShowExhaustAndDust(bool onGround) {
     if (Pedal() > 0) {
         propulsorFireParticle->Stop();
     }
-    onGround && std::abs(carRb->Velocity().x) > DUSTY_SPEED ? dustParticle->Play() : dustParticle->Stop();
+    onGround&& std::abs(carRb->Velocity().x) > DUSTY_SPEED ? dustParticle->Play() : dustParticle->Stop();
 }
 
 void DriveCar::ScaleCamera(bool onGround) {
@@ -169,7 +169,8 @@ void DriveCar::ScaleCamera(bool onGround) {
     }
     onAirTimer = Clamp(onAirTimer + (onGround ? -Time::Delta() : Time::Delta()), 0, maxOnAirTime);
 
-    onAirCurve = EndingAt(onAirCurve, 1, Clamp(onAirTimer + distanceBetween / 2 + AIRBORNE_CAMERA_SIZE, 0, maxCameraSize));
+    onAirCurve =
+        EndingAt(onAirCurve, 1, Clamp(onAirTimer + distanceBetween / 2 + AIRBORNE_CAMERA_SIZE, 0, maxCameraSize));
     // The higher the jump, the lower the camera looks, to keep the landing in sight.
     yOffsetCurve = EndingAt(yOffsetCurve, 2, Clamp(camYOffset - distanceBetween, 0, maxOffset));
     cam->size = onAirCurve.Evaluate(onAirTimer / 2);

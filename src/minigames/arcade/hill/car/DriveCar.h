@@ -86,11 +86,11 @@ private:
     float maxCameraSize = 8;
     float maxOffset = 5;
     float maxOnAirTime = 1;
-    FIELDS_WITH(MonsterModelHolder, isGrounded, carRb, wheelsPhysMat, fuel, gasBut, brakeBut,
-                radius, distance, layerMask, wall, distanceBetweenWall, speed, rotationSpeed, acceleration,
-                accelerationTime, acceleratingValue, maxAccelerationLimit, curve, flipPoints, flipUIText,
-                timeToDeactivateFlipText, pointsParticles, dustParticle, propulsorFireParticle, particleDirectionY,
-                camYOffset, maxCameraSize, maxOffset, maxOnAirTime)
+    FIELDS_WITH(MonsterModelHolder, isGrounded, carRb, wheelsPhysMat, fuel, gasBut, brakeBut, radius, distance,
+                layerMask, wall, distanceBetweenWall, speed, rotationSpeed, acceleration, accelerationTime,
+                acceleratingValue, maxAccelerationLimit, curve, flipPoints, flipUIText, timeToDeactivateFlipText,
+                pointsParticles, dustParticle, propulsorFireParticle, particleDirectionY, camYOffset, maxCameraSize,
+                maxOffset, maxOnAirTime)
 
     /// Its node's two wheel joints, in this order.
     Ref<WheelJoint> frontWheel;
