@@ -118,7 +118,7 @@ class Game:
 
     def start_run(self):
         self.reach("Intro/btnPlay")
-        self.do("tap Intro/btnPlay", "until shown btnPause 6")
+        self.do("tap Intro/btnPlay", "wait 3.6", "until shown btnPause 2")
 
     def leave_run(self):
         self.do("tap btnPause", "wait 0.5", "tap btnLeave", "wait 0.5", "tap Leave/btnConfirm")
