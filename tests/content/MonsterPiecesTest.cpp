@@ -29,9 +29,10 @@ TEST(Content, EveryPieceIsInItsLibraryTheRelationTheIconsAndTheCreatorsConfig) {
     const auto relation = Assets::Get<SORelationLibraryAssetAndPart>(SORelationLibraryAssetAndPart::KEY);
     const auto icons = Assets::Get<SOMonsterIcons>("creator/icons");
     Pieces pieces;
-    // The saucer belongs to the older rig alone.
+    // The creator does not offer the saucer.
     std::set<std::string> listedArt{"monsters/ufo/body"};
     for (const auto& [libraryRef, relatedLabels] : relation->Entries()) {
+        if (libraryRef.Key() == "monster/libraries/ufo") continue;
         const auto library = Assets::Get<SpriteLibraryAsset>(libraryRef.Key());
         std::vector<std::string> labels;
         for (const std::string category : MONSTER_CATEGORIES) {

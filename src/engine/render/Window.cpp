@@ -153,9 +153,17 @@ struct Window::Device {
     DrawList list;
 };
 
-Window::Window(const Options& options) : device(std::make_unique<Device>(options)) {}
+Window::Window(const Options& options) : device(std::make_unique<Device>(options)) {
+    open = this;
+}
 
-Window::~Window() = default;
+Window::~Window() {
+    if (open == this) open = nullptr;
+}
+
+Bitmap Window::CaptureScreen() {
+    return open ? open->Capture() : Window({.offscreen = true}).Capture();
+}
 
 void Window::Render() {
     device->DrawWorld();

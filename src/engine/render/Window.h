@@ -28,6 +28,8 @@ public:
     void Render();
     /// Draws the world and returns the picture, without bars.
     Bitmap Capture();
+    /// The same from the window that is open, or with no display when none is.
+    static Bitmap CaptureScreen();
 
     /// From a mouse event's position (y down) to the screen's units (y up).
     Vec2 WindowToScreen(Vec2 point) const;
@@ -41,6 +43,7 @@ public:
 
 private:
     struct Device;
+    static inline Window* open = nullptr;
     std::unique_ptr<Device> device;
 };
 

@@ -19,7 +19,8 @@ constexpr int SHORTEST_PAUSE = 3;
 constexpr int LONGEST_PAUSE = 14;
 constexpr int MOST_EMOTES = 3;
 constexpr float HALF_TURN = 180;
-constexpr std::array EMOTES{"Surprise", "Fear", "Sadness", "Laugh", "Disgust", "Angry"};
+constexpr std::array EMOTES{&ALobbyMonster::Surprise, &ALobbyMonster::Fear,    &ALobbyMonster::Sadness,
+                            &ALobbyMonster::Laugh,    &ALobbyMonster::Disgust, &ALobbyMonster::Angry};
 
 const std::map<std::string_view, MonsterAudio> CUES{
     {"Fear", MonsterAudio::fear},       {"Sadness", MonsterAudio::sadness}, {"Laugh", MonsterAudio::laugh},
@@ -142,32 +143,25 @@ RoutineHandle ALobbyMonster::AnimSecuence(std::function<void()> onEnd) {
 }
 
 RoutineHandle ALobbyMonster::OnTouchStandUp(std::function<void()> onEnd) {
-    return StartRoutine(Then(Emote("StandUp", 1), std::move(onEnd)));
+    return StartRoutine(Then(StandUp(1), std::move(onEnd)));
 }
 
 Routine ALobbyMonster::Pause(float time) {
     co_await Seconds(time);
 }
 
-Routine ALobbyMonster::Then(Routine first, std::function<void()> onEnd) {
-    co_await first;
-    if (onEnd) {
-        onEnd();
-    }
-}
-
 Routine ALobbyMonster::Nap(float delay) {
-    co_await Emote("Fall", 1);
-    co_await Emote("OnFloor", 0);
+    co_await Fall(1);
+    co_await OnFloor(0);
     co_await Seconds(delay);
-    co_await Emote("StandUp", 1);
+    co_await StandUp(1);
     ShowBubbles("");
     NextState();
 }
 
 Routine ALobbyMonster::EmoteSequence() {
     for (int left = Random::Range(1, MOST_EMOTES + 1); left > 0; --left) {
-        co_await Emote(Random::Pick(EMOTES), 1);
+        co_await std::invoke(Random::Pick(EMOTES), this, 1.0F);
         anim->Play(WALK);
     }
 }

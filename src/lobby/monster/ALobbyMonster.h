@@ -35,6 +35,17 @@ public:
     RoutineHandle AnimSecuence(std::function<void()> onEnd);
     RoutineHandle OnTouchStandUp(std::function<void()> onEnd);
 
+    /// Each lasts up to the normalised time.
+    Routine Surprise(float time) { return Emote("Surprise", time); }
+    Routine Fear(float time) { return Emote("Fear", time); }
+    Routine Sadness(float time) { return Emote("Sadness", time); }
+    Routine Laugh(float time) { return Emote("Laugh", time); }
+    Routine Disgust(float time) { return Emote("Disgust", time); }
+    Routine Angry(float time) { return Emote("Angry", time); }
+    Routine Fall(float time) { return Emote("Fall", time); }
+    Routine OnFloor(float time) { return Emote("OnFloor", time); }
+    Routine StandUp(float time) { return Emote("StandUp", time); }
+
 protected:
     static constexpr auto WALK = "IdleWalkRun";
 
@@ -67,7 +78,6 @@ private:
     Routine Nap(float delay);
     Routine EmoteSequence();
     static Routine Pause(float time);
-    static Routine Then(Routine first, std::function<void()> onEnd);
 
     bool isTurned = false;
 };

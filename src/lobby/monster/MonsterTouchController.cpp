@@ -19,11 +19,13 @@ bool MonsterTouchController::CheckForTouch() {
     if (!Input::WasPressed() || !Camera::Main()) {
         return false;
     }
-    const std::vector<Ref<Collider>> hits =
-        Physics::OverlapPointAll(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
-    const auto touched = std::ranges::find_first_of(hits, colliders);
-    const Ref<ALobbyMonster> monster =
-        touched == hits.end() ? Ref<ALobbyMonster>() : (*touched)->node->Get<ALobbyMonster>();
+    Ref<ALobbyMonster> monster;
+    for (const Ref<Collider>& hit : Physics::OverlapPointAll(Camera::Main()->ScreenToWorld(Input::PointerPosition()))) {
+        const Ref<ALobbyMonster> touched = hit->node->Get<ALobbyMonster>();
+        if (!touched || std::ranges::count(colliders, hit) == 0) continue;
+        // Whoever stands lower on the floor is in front.
+        if (!monster || touched->Origen().y < monster->Origen().y) monster = touched;
+    }
     if (monster) {
         monster->OnTouch();
     }

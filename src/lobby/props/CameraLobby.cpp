@@ -17,13 +17,6 @@ void CameraLobby::ResetStartPosition() {
     startSizeZoom = cam->size;
 }
 
-Routine CameraLobby::Then(Routine travel, std::function<void()> onEnd) {
-    co_await travel;
-    if (onEnd) {
-        onEnd();
-    }
-}
-
 Routine CameraLobby::CameraFocus(Vec2 finalPosition, float finalSize, float duration) {
     float elapsed = 0;
     while (elapsed < duration) {

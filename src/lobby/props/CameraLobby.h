@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
+#include "lobby/AnimationWait.h"
 #include "minigames/frame/shared/Follower.h"
 
 namespace zibbo {
@@ -22,7 +23,6 @@ protected:
     void OnCreate() override;
 
 private:
-    static Routine Then(Routine travel, std::function<void()> onEnd);
     Routine CameraFocus(Vec2 finalPosition, float finalSize, float duration);
 
     Ref<Node> doorPosition;

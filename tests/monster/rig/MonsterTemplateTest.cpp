@@ -122,10 +122,13 @@ TEST_F(RigTest, ALabelThatNoLibraryHoldsLeavesItsSlotAlone) {
     DataMonster older = MonsterOf("Saucer", {"slime"});
     older.body = "_001_Body_AlienUfo";
     older.head = "002_head_alien";
+    older.l_arm = "999_LARM_NOBODY";
     Show("shown-rig");
     rig->SetUpMonster(older);
     Settle();
-    EXPECT_EQ(Part("Body")->sprite->Key(), "monsters/fuzzy/body");
+    EXPECT_EQ(Part("LArm")->sprite->Key(), "monsters/fuzzy/larm");
+    EXPECT_TRUE(Part("LArm")->node->Get<MonsterPartHandler>());
+    EXPECT_EQ(Part("Body")->sprite->Key(), "monsters/ufo/body");
     EXPECT_EQ(Part("Head")->sprite->Key(), "monsters/alien/head");
 }
 

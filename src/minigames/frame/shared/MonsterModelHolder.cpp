@@ -1,5 +1,7 @@
 #include "minigames/frame/shared/MonsterModelHolder.h"
 
+#include "engine/render/Renderer.h"
+
 namespace zibbo {
 
 namespace {
@@ -17,6 +19,11 @@ void MonsterModelHolder::AddModel(const Ref<Node>& modelMonster) {
     modelMonster->SetPosition(placeholder->Position());
     modelMonster->SetEulerAngles(placeholder->EulerAngles());
     modelMonster->SetLocalScale(placeholder->LocalScale());
+    const Ref<SortingGroup> group = modelMonster->Get<SortingGroup>();
+    if (const Ref<SortingGroup> place = placeholder->Get<SortingGroup>(); place && group) {
+        group->sortingLayer = place->sortingLayer;
+        group->sortingOrder = place->sortingOrder;
+    }
     anim = modelMonster->Get<Animator>();
     monsterHeadName = modelMonster->Child(0)->Name();
 

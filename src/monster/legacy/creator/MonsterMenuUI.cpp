@@ -5,6 +5,7 @@
 namespace zibbo {
 
 COMPONENT(MonsterMenuUI)
+ACTION(MonsterMenuUI, OnLoad)
 
 void MonsterMenuUI::OnCreate() {
     if (menuFor != MonsterButonFor::PINT) return;

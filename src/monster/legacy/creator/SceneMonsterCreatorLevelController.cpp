@@ -19,6 +19,16 @@ COMPONENT(SceneMonsterCreatorLevelController)
 
 using namespace CreatorMenus;
 
+namespace {
+
+template <class T>
+void AddOnce(std::map<std::string, T>& byLabel, const std::string& label, const T& value) {
+    if (!byLabel.emplace(label, value).second)
+        throw std::invalid_argument("The label buttons' settings name '" + label + "' twice");
+}
+
+}  // namespace
+
 void SceneMonsterCreatorLevelController::OnAwake() {
     controller = this;
     GameManager::SetIsFromTitle(false);
@@ -48,11 +58,15 @@ void SceneMonsterCreatorLevelController::OnTap(const Ref<Node>& button, std::fun
 
 void SceneMonsterCreatorLevelController::SetUpHeader() {
     btnBack = headerMenu->Child(0)->Child(0);
+    titlesPanel = headerMenu->Child(1);
+    titleCreator = titlesPanel->Child(0);
+    titleDraw = titlesPanel->Child(1);
+    titleName = titlesPanel->Child(2);
     btnNext = headerMenu->Child(2)->Child(0);
     btnFinish = headerMenu->Child(2)->Child(1);
     btnCamera = headerMenu->Child(2)->Child(2);
     OnTap(btnBack, [this] { OnBack(); });
-    OnTap(btnNext, [this] { TransitionSate(state == StateMenu::PARTS ? StateMenu::DRAW : StateMenu::NAME); });
+    OnTap(btnNext, [this] { OnNext(); });
     OnTap(btnFinish, [this] { OnFinish(); });
     confirmationPopUp->AddOnCancel([this] { confirmationPopUp->SetActive(false); }).AddOnConfirm([this] {
         monseteToPaint->SetActive(false);
@@ -66,6 +80,12 @@ void SceneMonsterCreatorLevelController::SetUpHeader() {
 }
 
 void SceneMonsterCreatorLevelController::SetUpPartsMenu() {
+    for (const Shared<Sprite>& picture : partConfig->partsReplaceUi) {
+        AddOnce(replacePartsUiDictonary, picture->AssetName(), picture);
+    }
+    for (const PartWith& width : partConfig->partsWith) {
+        AddOnce(partWithDictonary, width.name, width.with);
+    }
     optionAndRandom = monsterSelectorUI->Child(0);
     partsLabel = monsterSelectorUI->Child(1);
     partsCategory = monsterSelectorUI->Child(2);
@@ -86,12 +106,13 @@ void SceneMonsterCreatorLevelController::SetUpPartsMenu() {
 
 void SceneMonsterCreatorLevelController::SetUpPaintingMenu() {
     brushSizePanel = monsterColorUI->Child(0);
+    brushSizePanelSlider = brushSizePanel->Child(1);
     btnUndo = monsterColorUI->Child(1)->Child(0);
     btnRedo = monsterColorUI->Child(1)->Child(1);
     paintParts = monsterColorUI->Child(2);
     visibilityButtons = monsterColorUI->Child(3);
-    OnTap(brushSizePanel->Child(0), [this] { ShowSize(!brushSizePanel->Child(1)->IsActiveSelf()); });
-    brushSizePanel->GetInChildren<engine::Slider>(true)->onValueChanged.Add(this, [this](float value) {
+    OnTap(brushSizePanel->Child(0), [this] { ShowSize(!isSizeOn); });
+    brushSizePanelSlider->GetInChildren<engine::Slider>(true)->onValueChanged.Add(this, [this](float value) {
         SetBrushSize(std::lerp(minBrushSize, maxBrushSize, std::clamp(value, 0.0F, 1.0F)));
     });
 
@@ -113,12 +134,13 @@ void SceneMonsterCreatorLevelController::SetUpPaintingMenu() {
         onTap(button, [this, button] { SetVisible(button, !IsVisible(button)); });
     }
     monsterPainter->onUndoRedo.Add(this, &SceneMonsterCreatorLevelController::CheckEnabeDiableUndoRedo);
-    monsterPainter->onDrow.Add(this, [this] { ShowSize(false); });
+    monsterPainter->onDrow.Add(this, &SceneMonsterCreatorLevelController::OnDraw);
     ChooseColor(paintController->brushColor);
 }
 
 bool SceneMonsterCreatorLevelController::TransitionSate(StateMenu next) {
-    const StateMenu previous = std::exchange(state, next);
+    const bool isLaterStep = next == StateMenu::DRAW || next == StateMenu::NAME;
+    const StateMenu previous = std::exchange(state, isLaterStep ? next : StateMenu::PARTS);
     if (state == StateMenu::PARTS) monsterPainter->ClearMack();
     if (state == StateMenu::DRAW && previous == StateMenu::PARTS) monsterPainter->AfterSwapSprite();
     if (state != StateMenu::NAME) {
@@ -135,9 +157,9 @@ void SceneMonsterCreatorLevelController::ShowStep() {
     const bool drawing = state == StateMenu::DRAW;
     const bool naming = state == StateMenu::NAME;
     monsterCameraController->pinchToZoomActive = drawing;
-    for (const Ref<Node>& title : headerMenu->Child(1)->Children()) {
-        title->SetActive(title->SiblingIndex() == static_cast<int>(state));
-    }
+    titleCreator->SetActive(choosing);
+    titleDraw->SetActive(drawing);
+    titleName->SetActive(naming);
     btnBack->SetActive(!choosing || !GameManager::IsFirstGame());
     btnNext->SetActive(!naming);
     btnCamera->SetActive(false);
@@ -153,8 +175,8 @@ void SceneMonsterCreatorLevelController::ShowStep() {
     ShowTool(std::nullopt);
     ShowSize(false);
     SetBrushSize(brushSize);
-    brushSizePanel->GetInChildren<engine::Slider>(true)->SetValueWithoutNotify((brushSize - minBrushSize) /
-                                                                               (maxBrushSize - minBrushSize));
+    brushSizePanelSlider->GetInChildren<engine::Slider>(true)->SetValueWithoutNotify((brushSize - minBrushSize) /
+                                                                                     (maxBrushSize - minBrushSize));
     CheckEnabeDiableUndoRedo();
     nameFiled->SetText("");
     errorMessage->SetActive(false);
@@ -188,6 +210,10 @@ void SceneMonsterCreatorLevelController::OnBack() {
     }
 }
 
+void SceneMonsterCreatorLevelController::OnNext() {
+    if (state != StateMenu::NAME) TransitionSate(state == StateMenu::PARTS ? StateMenu::DRAW : StateMenu::NAME);
+}
+
 void SceneMonsterCreatorLevelController::OnFinish() {
     const std::string name = nameFiled->GetText();
     const bool isValid = MonsterFolder::IsValidName(name);
@@ -218,15 +244,8 @@ void SceneMonsterCreatorLevelController::ShowLabels(bool shown) const {
 }
 
 void SceneMonsterCreatorLevelController::FillLabels() {
-    std::map<std::string, Shared<Sprite>> pictures;
-    for (const Shared<Sprite>& picture : partConfig->partsReplaceUi) {
-        pictures.emplace(picture->AssetName(), picture);
-    }
-    std::map<std::string, float> widths;
-    for (const PartWith& width : partConfig->partsWith) {
-        widths.emplace(width.name, width.with);
-    }
-    CreatorMenus::FillLabels(partsLabelContent, labelTemplate, *mosnterLibraryAsset, category, pictures, widths);
+    CreatorMenus::FillLabels(partsLabelContent, labelTemplate, *mosnterLibraryAsset, category, replacePartsUiDictonary,
+                             partWithDictonary);
 }
 
 void SceneMonsterCreatorLevelController::OnAfterSwap(const std::string& swapped, const std::string& label) {
@@ -247,18 +266,22 @@ void SceneMonsterCreatorLevelController::SetVisible(const Ref<Node>& button, boo
     monsterPainter->SetActivePart(slot, visible);
 }
 
-void SceneMonsterCreatorLevelController::ChooseColor(Color color) const {
+void SceneMonsterCreatorLevelController::ChooseColor(Color color) {
+    std::tie(color_r, color_g, color_b, color_a) = std::tuple(color.r, color.g, color.b, color.a);
     brushSizePreview->SetColor(color);
     TintBrush(painterButton, color);
     paintController->brushColor = color;
 }
 
-void SceneMonsterCreatorLevelController::ShowTool(std::optional<PaintTool> tool) const {
-    colorSlection->SetActive(tool == PaintTool::Brush);
-    MarkTool(painterButton, tool == PaintTool::Brush, eraserButton, tool == PaintTool::Erase);
+void SceneMonsterCreatorLevelController::ShowTool(std::optional<PaintTool> tool) {
+    isBrushOn = tool == PaintTool::Brush;
+    isEraseOn = tool == PaintTool::Erase;
+    colorSlection->SetActive(isBrushOn);
+    MarkTool(painterButton, isBrushOn, eraserButton, isEraseOn);
 }
 
-void SceneMonsterCreatorLevelController::ShowSize(bool shown) const {
+void SceneMonsterCreatorLevelController::ShowSize(bool shown) {
+    isSizeOn = shown;
     CreatorMenus::ShowSize(brushSizePanel, shown);
     brushSizePreview->SetActive(shown);
 }

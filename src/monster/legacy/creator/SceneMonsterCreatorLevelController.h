@@ -34,6 +34,7 @@ private:
     void PlayAnimation(const std::string& name) const;
     void PlayOnExtras(const std::string& slot, const std::string& name) const;
     void OnBack();
+    void OnNext();
     void OnFinish();
     void LeaveForLobby();
 
@@ -44,9 +45,10 @@ private:
     void OnAfterSwap(const std::string& swapped, const std::string& label);
 
     void SetVisible(const Ref<Node>& button, bool visible) const;
-    void ChooseColor(Color color) const;
-    void ShowTool(std::optional<PaintTool> tool) const;
-    void ShowSize(bool shown) const;
+    void ChooseColor(Color color);
+    void ShowTool(std::optional<PaintTool> tool);
+    void ShowSize(bool shown);
+    void OnDraw() { ShowSize(false); }
     void SetBrushSize(float size);
     void CheckEnabeDiableUndoRedo() const;
 
@@ -77,13 +79,20 @@ private:
     Ref<MonsterTemplate> monsterTemplate;
     Ref<MonsterPainter> monsterPainter;
     Ref<MonsterPersist> monsterPersist;
+    std::map<std::string, Shared<Sprite>> replacePartsUiDictonary;
+    std::map<std::string, float> partWithDictonary;
+    Ref<Node> titlesPanel, titleCreator, titleDraw, titleName;
     Ref<Node> btnBack, btnNext, btnFinish, btnCamera;
     Ref<Node> optionAndRandom, partsLabel, partsLabelContent, labelTemplate, partsCategory;
-    Ref<Node> brushSizePanel, btnUndo, btnRedo, paintParts, visibilityButtons;
+    Ref<Node> brushSizePanel, brushSizePanelSlider, btnUndo, btnRedo, paintParts, visibilityButtons;
     Ref<InputField> nameFiled;
     Ref<Node> errorMessage;
     StateMenu state = StateMenu::PARTS;
     std::string category;
+    bool isSizeOn = false;
+    bool isBrushOn = false;
+    bool isEraseOn = false;
+    float color_r = 0, color_g = 0, color_b = 0, color_a = 0;
 };
 
 }  // namespace zibbo

@@ -15,6 +15,8 @@ struct MonsterData {
     std::string r_leg, r_leg_path;
     FIELDS(name, head, head_path, body, body_path, l_arm, l_arm_path, r_arm, r_arm_path, l_leg, l_leg_path, r_leg,
            r_leg_path)
+
+    std::vector<std::string> Labels() const { return {head, body, l_arm, r_arm, l_leg, r_leg}; }
 };
 
 /// What "MonsterData.json" holds.

@@ -7,9 +7,12 @@ namespace zibbo {
 /// Dresses a monster from the first record that its saver has left, so several loaders take the records in turn.
 class MonsterDataLoader : public Component {
 public:
-    /// Throws when there is no record.
+    /// Gives each slot its label. Where the slots are an older rig's, it brings the extra parts that go with them.
+    static void Dress(const std::vector<Ref<SpriteResolver>>& slots, const std::vector<std::string>& labels);
+
+    /// With no record left, the monster stays as it is.
     void LoadData();
-    void SetSprites() const;
+    void SetSprites() const { Dress(spr, mData.Labels()); }
 
     Ref<MonsterSaver> mSaver;
 

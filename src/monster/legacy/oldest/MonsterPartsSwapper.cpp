@@ -8,7 +8,8 @@ COMPONENT(MonsterPartsSwapper)
 
 void MonsterPartsSwapper::OnStart() {
     const Shared<SpriteLibraryAsset> library = spr->node->GetInParents<SpriteLibrary>()->GetAsset();
-    for (const std::string& label : library->LabelNames(selectedPart)) {
+    labelNames = library->LabelNames(selectedPart);
+    for (const std::string& label : labelNames) {
         const Ref<Node> button = Instantiate(buttonTemplate, selector);
         button->SetName(label);
         button->Get<MonsterSpriteButtonAction>()->Init(library->GetSprite(selectedPart, label), selectedPart, label);

@@ -18,7 +18,12 @@ private:
     Ref<Node> selector;
     Ref<Node> buttonTemplate;
     std::string selectedPart;
-    FIELDS(spr, selector, buttonTemplate, selectedPart)
+    // A scene may carry these two for its designer; the game does not read them.
+    int partIndex = 0;
+    std::vector<std::string> partNames;
+    /// The labels on offer, from its start.
+    std::vector<std::string> labelNames;
+    FIELDS(spr, selector, buttonTemplate, selectedPart, partIndex, partNames, labelNames)
 };
 
 }  // namespace zibbo

@@ -1,6 +1,5 @@
 #include "monster/legacy/oldest/MonsterSpriteButtonAction.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "monster/MonsterSignals.h"
 
@@ -15,7 +14,8 @@ void MonsterSpriteButtonAction::Init(Shared<Sprite> sprite, std::string category
 }
 
 void MonsterSpriteButtonAction::OnStart() {
-    node->Get<Button>()->onClick.Add(this, [this] { MonsterSignals::OnSwapMonsterSprite(categoryName, lavelName); });
+    b = node->Get<Button>();
+    b->onClick.Add(this, [this] { MonsterSignals::OnSwapMonsterSprite(categoryName, lavelName); });
 }
 
 }  // namespace zibbo

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 
 namespace zibbo {
 
@@ -14,6 +15,7 @@ protected:
     void OnStart() override;
 
 private:
+    Ref<Button> b;
     std::string categoryName;
     std::string lavelName;
     FIELDS(categoryName, lavelName)

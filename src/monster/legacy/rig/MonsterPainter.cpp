@@ -19,7 +19,7 @@ Ref<PaintSurface> MonsterPainter::ReStartPart(const Ref<Node>& part) {
 
 void MonsterPainter::ReStartAll() {
     ClearMack();
-    for (const auto& [category, part] : Rig().allParts()) {
+    for (const auto& [category, part] : monsterTemplate->allParts()) {
         if (!part.spriteRenderer->node->IsActive()) continue;
         parts[category] = ReStartPart(part.spriteRenderer->node);
         for (const MonsterTemplate::ExtraPartData& extra : part.extraParts) {
@@ -48,7 +48,7 @@ void MonsterPainter::ClearMack() {
 void MonsterPainter::SetActivePart(const std::string& category, bool active) {
     if (!parts.contains(category)) return;
     parts.at(category)->SetEnabled(active);
-    for (const MonsterTemplate::ExtraPartData& extra : Rig().allParts().at(category).extraParts) {
+    for (const MonsterTemplate::ExtraPartData& extra : monsterTemplate->allParts().at(category).extraParts) {
         if (parts.contains(extra.name)) parts.at(extra.name)->SetEnabled(active);
     }
 }
@@ -80,14 +80,15 @@ std::optional<std::string> MonsterPainter::GetStringPNG(const std::string& categ
 }
 
 void MonsterPainter::SetStringPNG(const std::string& category, const std::string& textuePNG) const {
-    if (!Rig().allParts().contains(category)) return;
-    Rig().allParts().at(category).spriteRenderer->SetPicture(Texture::FromPng(TextUtils::DecodeBase64(textuePNG)));
+    if (!monsterTemplate->allParts().contains(category)) return;
+    monsterTemplate->allParts().at(category).spriteRenderer->SetPicture(
+        Texture::FromPng(TextUtils::DecodeBase64(textuePNG)));
 }
 
 void MonsterPainter::SetStringPNGPainter(const std::string& category, const std::string& textuePNG) const {
+    if (!parts.contains(category)) return SetStringPNG(category, textuePNG);
     const std::optional<Bitmap> picture = Bitmap::DecodePng(TextUtils::DecodeBase64(textuePNG));
-    if (picture && parts.contains(category))
-        parts.at(category)->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, *picture);
+    if (picture) parts.at(category)->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, *picture);
 }
 
 }  // namespace zibbo

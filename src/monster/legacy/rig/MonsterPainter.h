@@ -39,14 +39,17 @@ public:
     Signal<> onUndoRedo;
     Signal<> onDrow;
 
+protected:
+    void OnCreate() override { monsterTemplate = node->Get<MonsterTemplate>(); }
+
 private:
-    MonsterTemplate& Rig() const { return *node->Get<MonsterTemplate>(); }
     void PaintHover(const Ref<PaintSurface>& surface);
     void PaintEnd();
 
     Shared<PaintStatesSettings> statesSettings = std::make_shared<PaintStatesSettings>();
     FIELDS(statesSettings)
 
+    Ref<MonsterTemplate> monsterTemplate;
     Surfaces parts;
     StrokeHistory history;
     StrokeHistory::Stroke currentDrow;

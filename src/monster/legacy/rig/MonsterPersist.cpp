@@ -11,6 +11,11 @@ namespace zibbo {
 
 COMPONENT(MonsterPersist)
 
+void MonsterPersist::OnCreate() {
+    monsterTemplate = node->Get<MonsterTemplate>();
+    monsterPainter = node->Get<MonsterPainter>();
+}
+
 bool MonsterPersist::Save(const MonsterPainter& painter, const std::string& name, int level, float experience) const {
     if (MonsterFolder::Exists(name)) {
         MonsterFolder::Remove(name);
@@ -21,7 +26,7 @@ bool MonsterPersist::Save(const MonsterPainter& painter, const std::string& name
     monster.name = name;
     monster.level = level;
     monster.experience = experience;
-    const auto& slots = node->Get<MonsterTemplate>()->allParts();
+    const auto& slots = monsterTemplate->allParts();
     MonsterPictures::Table pictures;
     for (const auto& [part, surface] : painter.getParts()) {
         if (slots.contains(part)) ObjectExtensions::SetProp(monster, part, slots.at(part).label);
@@ -37,14 +42,12 @@ bool MonsterPersist::Load() {
 }
 
 bool MonsterPersist::Load(const DataMonster& monster, std::function<void()> onEnd) {
-    const Ref<MonsterTemplate> rig = node->Get<MonsterTemplate>();
-    const Ref<MonsterPainter> painter = node->Get<MonsterPainter>();
-    for (auto& [category, part] : rig->allParts()) {
+    for (auto& [category, part] : monsterTemplate->allParts()) {
         part.label = ObjectExtensions::GetProp(monster, category);
     }
-    rig->UpdateParts();
-    painter->ReStartAll();
-    LoadTextures(monster.name, [painter, onEnd = std::move(onEnd)](const Pictures& pictures) {
+    monsterTemplate->UpdateParts();
+    monsterPainter->ReStartAll();
+    LoadTextures(monster.name, [painter = monsterPainter, onEnd = std::move(onEnd)](const Pictures& pictures) {
         for (const auto& [part, surface] : painter->getParts()) {
             if (pictures.size() == painter->getParts().size() && pictures.contains(part)) {
                 surface->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, pictures.at(part));

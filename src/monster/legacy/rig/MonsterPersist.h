@@ -19,8 +19,14 @@ public:
     /// One file a frame; it stops at the first that cannot be read.
     void LoadTextures(std::string name, std::function<void(const Pictures&)> callback);
 
+protected:
+    void OnCreate() override;
+
 private:
     Routine LoadTexturesCoroutine(std::string name, std::function<void(const Pictures&)> callback);
+
+    Ref<MonsterTemplate> monsterTemplate;
+    Ref<MonsterPainter> monsterPainter;
 };
 
 }  // namespace zibbo

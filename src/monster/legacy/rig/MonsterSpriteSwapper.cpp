@@ -1,6 +1,5 @@
 #include "monster/legacy/rig/MonsterSpriteSwapper.h"
 
-#include "engine/render/SpriteLibrary.h"
 #include "monster/MonsterSignals.h"
 
 namespace zibbo {
@@ -8,11 +7,15 @@ namespace zibbo {
 COMPONENT(MonsterSpriteSwapper)
 
 void MonsterSpriteSwapper::OnStart() {
+    spr = node->Get<SpriteResolver>();
     MonsterSignals::_OnSwapMonsterSprite.Add(this, [this](const std::string& /*category*/, const std::string& label) {
-        const Ref<SpriteResolver> spr = node->Get<SpriteResolver>();
         if (node->GetInParents<SpriteLibrary>()->GetSprite(spr->GetCategory(), label))
             spr->SetCategoryAndLabel(spr->GetCategory(), label);
     });
+}
+
+void MonsterSpriteSwapper::OnDestroy() {
+    MonsterSignals::_OnSwapMonsterSprite.RemoveAll(this);
 }
 
 }  // namespace zibbo

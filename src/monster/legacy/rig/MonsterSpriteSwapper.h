@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace zibbo {
 
@@ -8,6 +9,10 @@ namespace zibbo {
 class MonsterSpriteSwapper : public Component {
 protected:
     void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    Ref<SpriteResolver> spr;
 };
 
 }  // namespace zibbo

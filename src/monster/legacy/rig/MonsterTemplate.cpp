@@ -64,7 +64,8 @@ void MonsterTemplate::RandomSwith() {
 
 void MonsterTemplate::UpdateParts() {
     // Legs remembered from the previous monster must not come back over these.
-    lastLegs.clear();
+    lastRLeg.clear();
+    lastLLeg.clear();
     SwapAllBodyLast(&PartData::label);
 }
 
@@ -103,14 +104,22 @@ void MonsterTemplate::HideExtras(const std::string& category) const {
 
 void MonsterTemplate::CalcualteOrder(const std::string& category, const std::string& label) {
     if (blockCategoryes.contains(category)) return;
+    ReverOrder(category);
+    GenerateOrder(category, label);
+}
+
+void MonsterTemplate::ReverOrder(const std::string& category) {
     if (const auto previous = prevCategoryes.extract(category)) {
         for (const PartOrder& order : RuleOf(previous.mapped())->toSorting) {
             Move(order.partName, order.partName);
             blockCategoryes.erase(order.partName);
         }
     }
+}
+
+void MonsterTemplate::GenerateOrder(const std::string& category, const std::string& label) {
     const PartSolverAffect* rule = RuleOf(label);
-    if (!rule) return;
+    if (!rule || rule->toSorting.empty()) return;
     prevCategoryes[category] = label;
     for (const PartOrder& order : rule->toSorting) {
         Move(order.partName, order.partLayer);
@@ -128,17 +137,17 @@ void MonsterTemplate::Move(const std::string& category, const std::string& layer
 
 void MonsterTemplate::ForAlienUfo(const std::string& category, const std::string& label) {
     if (category != "Body") {
-        lastLegs.erase(category);
+        if (IsLeg(category)) LastLabelOf(category).clear();
         return;
     }
     const bool inCreator = LevelController::controller && LevelController::LevelName() == "creator";
     for (const char* leg : {"RLeg", "LLeg"}) {
         parts.at(leg).spriteRenderer->SetEnabled(label != LEGLESS_BODY);
         if (label == LEGLESS_BODY) {
-            lastLegs[leg] = parts.at(leg).label;
+            LastLabelOf(leg) = parts.at(leg).label;
             HideExtras(leg);
-        } else if (inCreator && lastLegs.contains(leg)) {
-            SwapSprite(leg, lastLegs.at(leg));
+        } else if (inCreator && !LastLabelOf(leg).empty()) {
+            SwapSprite(leg, LastLabelOf(leg));
         }
     }
 }

@@ -40,6 +40,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override { ApplayRandomSwith(); }
+    void OnDestroy() override { RemoveSwapListener(); }
 
 private:
     void SwapSprite(const std::string& category, std::string label);
@@ -47,6 +48,9 @@ private:
     const PartSolverAffect* RuleOf(const std::string& label) const;
     void HideExtras(const std::string& category) const;
     void CalcualteOrder(const std::string& category, const std::string& label);
+    void ReverOrder(const std::string& category);
+    void GenerateOrder(const std::string& category, const std::string& label);
+    std::string& LastLabelOf(std::string_view leg) { return leg == "RLeg" ? lastRLeg : lastLLeg; }
     void Move(const std::string& category, const std::string& layer) const;
     void ForAlienUfo(const std::string& category, const std::string& label);
 
@@ -61,7 +65,8 @@ private:
     std::map<std::string, std::string> blockCategoryes;
     std::map<std::string, std::string> prevCategoryes;
     /// The legs' labels, while the legless body is on.
-    std::map<std::string, std::string> lastLegs;
+    std::string lastRLeg;
+    std::string lastLLeg;
 };
 
 }  // namespace zibbo

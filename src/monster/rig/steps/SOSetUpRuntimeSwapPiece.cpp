@@ -19,6 +19,8 @@ Task<bool> SOSetUpRuntimeSwapPiece::SwapSprite(std::string category, std::string
     if (!library) {
         Log::Warning("[SOSwapPieceConfig] OnLoad, not found SpriteLibraryAsset for category: {}, label: {}", category,
                      label);
+        // What the slot still shows must take paint and be saved like any other part.
+        if (behaviourMonster) MonsterPartHandler::On(RigChild(category))->SetCategory(category);
         co_return true;
     }
     // The slot keeps its library in memory, for just as long as it shows a piece of it.
