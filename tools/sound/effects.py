@@ -146,6 +146,20 @@ def dance_note(note):
     return mix(steel_drum(hertz(note), 0.08), 0.5 * electric_piano(hertz(note) / 2, 0.25))
 
 
+def china(pitch, seconds=0.3):
+    return ringing(pitch, seconds, [(1, 1, seconds / 4), (2.32, 0.45, seconds / 8), (4.25, 0.2, 0.015)])
+
+
+def clink(note):
+    return mix(china(hertz(note)), 0.5 * thud(170, 0.1), (0.05, 0.3 * china(hertz(note), 0.15)))
+
+
+def serve():
+    """The counter's bell, the tower's flight, and the guest's three mouthfuls."""
+    bells = series(0.13, (ting(hertz("G6"), 0.3), ting(hertz("C7"), 0.6)))
+    return mix(bells, (0.1, 0.4 * slide(0.6, 500, 1300)), (0.85, munch()), (1.25, munch()), (1.7, blip(0.22, 260, 130, 330)))
+
+
 def power(seconds, *pitches):
     return fade(tone(glide(seconds, *pitches) * wobble(seconds, 16, 0.12), square(5)), 0.01, seconds / 3)
 
@@ -258,6 +272,15 @@ EFFECTS = {
     "football/save": (PLAIN, lambda: mix(tom(), 0.7 * clap())),
     "football/whistle": (SOFT, lambda: series(0.16, (whistle(0.11), whistle(0.35)))),
     "football/goal": (PROUD, lambda: mix(struck(noise(0.25, 1500, 5000)), cheer(1.9), (0.1, 0.6 * fanfare("G4 C5 G5", 0.12, "C4 E4 C5", 0.5)))),
+
+    "dishes/clink-1": (PLAIN, lambda: clink("C5")),
+    "dishes/clink-2": (PLAIN, lambda: clink("E5")),
+    "dishes/clink-3": (PLAIN, lambda: clink("G5")),
+    "dishes/clink-4": (PLAIN, lambda: clink("C6")),
+    "dishes/clink-5": (PLAIN, lambda: clink("E6")),
+    "dishes/crash": (SOFT, lambda: mix(0.7 * splat(), scatter(0.35, 9, lambda size: china(1200 + 1400 * size, 0.14)))),
+    "dishes/serve": (PROUD, serve),
+    "dishes/time-up": (PLAIN, lambda: series(0.055, (china(hertz("A6"), 0.12 + 0.02 * stroke) for stroke in range(12)))),
 
     "dance/note-1": (PROUD, lambda: dance_note("C5")),
     "dance/note-2": (PROUD, lambda: dance_note("E5")),
