@@ -194,23 +194,6 @@ TEST(TileDishesRound, CatchingScoresAndEveryRunIsPaidOnce) {
         {.scene = "TileDishesScene", .steer = [&] { bot.Play(); }, .steerSeconds = 45, .blunder = StartAndStand});
 }
 
-//TUNE
-TEST_F(TileDishes, DISABLED_Tune) {
-    Random::Seed(atoi(getenv("SEED")));
-    WaiterBot bot{.reaction = (float)atof(getenv("REACT")), .sloppiness = (float)atof(getenv("SLOP"))};
-    int frame = 0, lost = 0, last = 0;
-    Do({"tap 480 200"});
-    for (; frame < 60 * 400 && Scenes::Find("btnPause"); ++frame) {
-        bot.Play();
-        FrameLoop::Step();
-        lost += Score() < last;
-        last = Score();
-        if (getenv("SHOT") && frame % atoi(getenv("SHOT")) == 0) session->Run(fmt::format("shot /tmp/dishes/t/{:05}.png", frame));
-    }
-    fmt::print("RES {} {} {}\n", frame / 60, Score(), lost);
-}
-//END
-
 }  // namespace
 
 }  // namespace zibbo
