@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/themes/legacy/LevelAssetLoader.h"
+#include "core/themes/LevelAssetLoader.h"
 #include "minigames/arcade/hill/car/DriveCar.h"
 #include "minigames/frame/older/OlderLevelController.h"
 #include "minigames/frame/shared/Follower.h"

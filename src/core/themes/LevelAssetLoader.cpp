@@ -1,4 +1,4 @@
-#include "core/themes/legacy/LevelAssetLoader.h"
+#include "core/themes/LevelAssetLoader.h"
 
 #include "core/D.h"
 #include "core/themes/SwitchableTile.h"
