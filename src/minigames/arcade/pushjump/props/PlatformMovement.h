@@ -1,28 +1,19 @@
 #pragma once
 
-#include "core/Game.h"
+#include "minigames/platform/shared/CheckpointPatrol.h"
 
 namespace zibbo::PushJump {
 
-/// Travels round the nodes below it that are tagged "Checkpoint", and rests at each. It leaves them behind in the
-/// world.
-class PlatformMovement : public Component {
+/// Carries a platform or a trap round its checkpoints.
+class PlatformMovement : public CheckpointPatrol {
 public:
-    /// One frame's travel.
-    void MovePlatform();
+    void MovePlatform() { Travel(); }
 
 private:
-    void OnStart() override;
-    void OnFrame() override;
+    float Speed() const override { return platformSpeed; }
 
     float platformSpeed = 0;
-    float pauseTime = 2;
-    FIELDS(platformSpeed, pauseTime)
-
-    std::vector<Vec3> checkpoints;
-    std::size_t actualCheckpoint = 0;
-    bool isPaused = false;
-    float pauseTimer = 0;
+    FIELDS_WITH(CheckpointPatrol, platformSpeed)
 };
 
 }  // namespace zibbo::PushJump

@@ -1,0 +1,7 @@
+#include "minigames/arcade/penalty/PenaltyKickLevelArray.h"
+
+namespace zibbo {
+
+ASSET(PenaltyKickLevelArray)
+
+}  // namespace zibbo

@@ -1,0 +1,7 @@
+#include "minigames/arcade/penalty/PenaltyKick_PlayerController.h"
+
+namespace zibbo {
+
+COMPONENT(PenaltyKick_PlayerController)
+
+}  // namespace zibbo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "minigames/arcade/penalty/PenaltyKick_Pointer.h"
+#include "minigames/frame/shared/MonsterModelHolder.h"
+
+namespace zibbo {
+
+/// The monster that takes the kicks. The ball tells it what to play.
+class PenaltyKick_PlayerController : public MonsterModelHolder {
+public:
+    Ref<PenaltyKick_Pointer> points;
+
+private:
+    void OnCreate() override { points = node->Get<PenaltyKick_Pointer>(); }
+    void OnStart() override { ResetPlay(); }
+};
+
+}  // namespace zibbo

@@ -1,0 +1,7 @@
+#include "minigames/arcade/penalty/obstacles/PenaltyKickRotateFunction.h"
+
+namespace zibbo {
+
+COMPONENT(PenaltyKickRotateFunction)
+
+}  // namespace zibbo
