@@ -2,6 +2,7 @@
 
 #include "core/signals/SignalsAudio.h"
 #include "core/signals/SignalsMonsterAudio.h"
+#include "core/signals/UiSignalsLoadingScreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "minigames/arcade/penalty/PenaltyKickRules.h"
@@ -23,6 +24,15 @@ constexpr float STRONG_PULL = 0.5F;
 constexpr float HINT_SECONDS = 1;
 }  // namespace
 
+void PenaltyKickBallMovementDrag::OnEnable() {
+    UiSignalsLoadingScreen::_OnEndLoad.Add(this, &PenaltyKickBallMovementDrag::LoadedGame);
+}
+
+void PenaltyKickBallMovementDrag::LoadedGame(const std::string& /*idLoader*/) {
+    _loadedGame = true;
+    UiSignalsLoadingScreen::_OnEndLoad.RemoveAll(this);
+}
+
 void PenaltyKickBallMovementDrag::OnStart() {
     pointsGO->SetActive(false);
     timerGO->SetActive(false);
@@ -38,7 +48,7 @@ void PenaltyKickBallMovementDrag::OnStart() {
 void PenaltyKickBallMovementDrag::OnFrame() {
     timerImage->color = PenaltyKickRules::TimerColor(timerImage->fillAmount, startColor, midColor, finalColor)
                             .value_or(timerImage->color);
-    if (inGame && IsInPlay() && !sequence) {
+    if (inGame && IsInPlay() && _canCountToRespawn) {
         WatchShot();
     }
     if (inGame && _timeOn) {
@@ -94,12 +104,14 @@ void PenaltyKickBallMovementDrag::ReadTouch() {
     const Touch& touch = Input::Touches().front();
     const Vec2 point = Camera::Main()->ScreenToWorld(touch.position);
     if (touch.phase == TouchPhase::Began) {
-        if (inGame && !DetectUI() && GameTouch::IsLoaded() && Time::Scale() > 0) {
+        if (inGame && !DetectUI() && (_loadedGame || GameTouch::IsLoaded()) && Time::Scale() > 0) {
             BeginDrag(point);
         }
     } else if (_canDrawLine) {
         if (!inGame) {
             StopAiming();
+            player->anim->SetBool("canBlend", _powerShot > STRONG_PULL);
+            canShot = false;
         } else if (touch.phase == TouchPhase::Ended) {
             EndDrag(point);
         } else {
@@ -133,12 +145,12 @@ void PenaltyKickBallMovementDrag::Drag(Vec2 point) {
     }
 
     Animator& anim = *player->anim;
-    const float powerShot = Clamp01(glm::distance(_startPoint, point) / maxLineLength);
-    const bool isStrong = powerShot >= STRONG_PULL;
+    _powerShot = Clamp01(glm::distance(_startPoint, point) / maxLineLength);
+    const bool isStrong = _powerShot >= STRONG_PULL;
     if (point.x <= _startPoint.x) {
         anim.SetBool("isCharging", isStrong);
         anim.SetBool("isChargingLow", !isStrong);
-        anim.SetFloat("powerShot", powerShot);
+        anim.SetFloat("powerShot", _powerShot);
     } else {
         anim.SetBool("canBlend", isStrong);
         anim.SetBool(isStrong ? "isCharging" : "isChargingLow", false);
@@ -321,6 +333,7 @@ Routine PenaltyKickBallMovementDrag::AddTime() {
 }
 
 void PenaltyKickBallMovementDrag::EndTurn() {
+    _canCountToRespawn = false;
     canShot = false;
     _timeOn = false;
     StopAiming();
@@ -340,6 +353,7 @@ void PenaltyKickBallMovementDrag::ReturnBall() {
 }
 
 void PenaltyKickBallMovementDrag::BeginTurn() {
+    _canCountToRespawn = true;
     canShot = true;
     timeToRespawn = _initialTime;
     ChangeBounceMaterial();

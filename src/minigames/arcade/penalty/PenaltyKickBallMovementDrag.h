@@ -23,6 +23,7 @@ public:
     void DrawLine(Vec2 start, Vec2 end);
     void EndLine();
     bool DetectUI() const;
+    void LoadedGame(const std::string& idLoader);
 
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
@@ -34,6 +35,9 @@ public:
     /// A shot's impulse is `ballPower` times `ballForce`.
     float ballPower = 1;
     Vec2 ballForce{0};
+    /// The bounds of each component of a pull.
+    Vec2 minForce{0};
+    Vec2 maxForce{0};
     /// The ball waits for a shot.
     bool canShot = true;
     bool inGame = false;
@@ -51,6 +55,7 @@ public:
 
 private:
     bool IsInPlay() const override { return !canShot; }
+    void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -82,9 +87,6 @@ private:
 
     /// The longest line, and the pull of full power.
     float maxLineLength = 1;
-    /// The bounds of each component of a pull.
-    Vec2 minForce{0};
-    Vec2 maxForce{0};
     /// Keep it above `interpolationSpeed`, or the time bonus comes too late to save a run.
     float timeBetweenRounds = 1;
     float timeToRecolocateBall = 1;
@@ -119,7 +121,12 @@ private:
                 hintText, pointsGO, timerGO, timerImage, powerUpParticles, confettiParticles, missParticles,
                 publicCelebration, line, flightLine)
 
+    bool _loadedGame = false;
     bool _canDrawLine = false;
+    /// How hard the pull is, from 0 to 1.
+    float _powerShot = 0;
+    /// False between turns.
+    bool _canCountToRespawn = true;
     bool _timeOn = false;
     /// Time ran out while the ball was moving, so that shot decides.
     bool _expiredTime = false;

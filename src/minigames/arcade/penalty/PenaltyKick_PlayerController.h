@@ -2,12 +2,16 @@
 
 #include "minigames/arcade/penalty/PenaltyKick_Pointer.h"
 #include "minigames/frame/shared/MonsterModelHolder.h"
+#include "minigames/platform/shared/sprint/MonsterParticleController.h"
 
 namespace zibbo {
 
 /// The monster that takes the kicks. The ball tells it what to play.
 class PenaltyKick_PlayerController : public MonsterModelHolder {
 public:
+    /// Empty for a model that carries no effects.
+    Ref<MonsterParticleController> MonsterParticle() const { return MonsterParticleController::Of(*GetModel()); }
+
     Ref<PenaltyKick_Pointer> points;
 
 private:

@@ -7,37 +7,37 @@ namespace zibbo {
 COMPONENT(PenaltyKickDrakeFire)
 
 void PenaltyKickDrakeFire::OnEnable() {
-    Enter(State::Waiting);
+    state = State::Waiting;
     Hide(fireGO);
     Hide(fireColliderGO);
     Hide(smokeGO);
 }
 
 void PenaltyKickDrakeFire::OnFrame() {
-    timer += Time::Delta();
-    if (state == State::Waiting && timer > waitTimerMax) {
+    const auto runsPast = [](float& timer, float seconds) {
+        timer += Time::Delta();
+        return timer > seconds;
+    };
+    if (state == State::Waiting && runsPast(waitTimer, waitTimerMax)) {
         Smoke();
-    } else if (state == State::InitializingFire && timer > smokeTimerMax) {
+    } else if (state == State::InitializingFire && runsPast(smokeTimer, smokeTimerMax)) {
         Breathe();
-    } else if (state == State::Fire && timer > fireTimerMax) {
+    } else if (state == State::Fire && runsPast(fireTimer, fireTimerMax)) {
         Rest();
     }
 }
 
-void PenaltyKickDrakeFire::Enter(State next) {
-    state = next;
-    timer = 0;
-}
-
 void PenaltyKickDrakeFire::Smoke() {
-    Enter(State::InitializingFire);
+    state = State::InitializingFire;
+    smokeTimer = 0;
     Hide(fireGO);
     Show(smokeGO);
     smokeParticles->Play();
 }
 
 void PenaltyKickDrakeFire::Breathe() {
-    Enter(State::Fire);
+    state = State::Fire;
+    fireTimer = 0;
     Show(fireGO);
     Show(fireColliderGO);
     fireParticles->Play();
@@ -46,7 +46,8 @@ void PenaltyKickDrakeFire::Breathe() {
 }
 
 void PenaltyKickDrakeFire::Rest() {
-    Enter(State::Waiting);
+    state = State::Waiting;
+    waitTimer = 0;
     Hide(smokeGO);
     fireParticles->Stop();
     smokeParticles->Stop();

@@ -20,7 +20,6 @@ private:
     void OnEnable() override;
     void OnFrame() override;
 
-    void Enter(State next);
     void Smoke();
     void Breathe();
     void Rest();
@@ -35,8 +34,9 @@ private:
     Ref<ParticleSystem> smokeParticles;
     FIELDS(smokeTimerMax, waitTimerMax, fireTimerMax, smokeGO, fireGO, fireColliderGO, fireParticles, smokeParticles)
 
-    /// Seconds in the present state.
-    float timer = 0;
+    float waitTimer = 0;
+    float smokeTimer = 0;
+    float fireTimer = 0;
 };
 
 }  // namespace zibbo
