@@ -10,21 +10,22 @@ namespace zibbo {
 struct KickBot {
     /// How far each pull may be off, in units.
     float sloppiness = 0;
-    int framesToAim = 20;
-    int frame = 0;
-    Vec2 pull{0};
+    /// On average. It varies, or whatever moves in a layout would be in the same place at every try.
+    int framesToAim = 40;
+    int framesLeft = 0;
 
     void Play() {
         const Ref<PenaltyKickBallMovementDrag> ball = Scenes::Find<PenaltyKickBallMovementDrag>();
         if (!ball->canShot) {
-            frame = 0;
-            return;
+            framesLeft = 0;
+        } else if (framesLeft == 0) {
+            framesLeft = framesToAim / 2 + Random::Range(0, framesToAim);
+            PullBall({0, 0});
+        } else if (--framesLeft == 1) {
+            PullBall(BestPull(*ball) + sloppiness * Vec2{Slip(), Slip()});
+        } else if (framesLeft == 0) {
+            Thumb::Lift();
         }
-        if (++frame == 1) {
-            pull = BestPull(*ball) + sloppiness * Vec2(Slip(), Slip());
-        }
-        const float progress = static_cast<float>(frame - 1) / static_cast<float>(framesToAim);
-        progress <= 1 ? PullBall(progress * pull) : Thumb::Lift();
     }
 
     /// Holds the finger this far back from the ball.
@@ -39,7 +40,7 @@ private:
         Vec2 best{1};
         int bestWorth = -1;
         for (int tries = 0; tries < 60; ++tries) {
-            const Vec2 tried = Vec2(Random::Fraction(), Random::Fraction()) * ball.maxForce;
+            const Vec2 tried = glm::mix(ball.minForce, ball.maxForce, Vec2{Random::Fraction(), Random::Fraction()});
             if (const int worth = Worth(ball, tried); worth > bestWorth) {
                 best = tried;
                 bestWorth = worth;

@@ -152,6 +152,7 @@ TEST_F(Kicking, OnlyAHardShotShattersTheIce) {
         }
         EXPECT_EQ(!ice->IsActiveAndEnabled(), shatters);
         EXPECT_EQ(Goals(), shatters ? 1 : 0);
+        FinishTurn();
     }
 }
 
