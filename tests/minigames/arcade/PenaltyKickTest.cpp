@@ -104,7 +104,8 @@ TEST_F(Kicking, TheShotInTheAirDecidesWhenTimeRunsOut) {
         bool goesOn;
     };
     // A good pull goes through the clock on the open pitch; the near goal has none.
-    for (const Case& last : {Case{"open", GOOD_PULL, 2, true}, {"near", GOOD_PULL, 2, false}, {"open", FEEBLE_PULL, 1, false}}) {
+    for (const Case& last :
+         {Case{"open", GOOD_PULL, 2, true}, {"near", GOOD_PULL, 2, false}, {"open", FEEBLE_PULL, 1, false}}) {
         Open("penalty/layouts/" + last.layout);
         TakeTurn(GOOD_PULL);
         ball->currentTime = 0.2F;
