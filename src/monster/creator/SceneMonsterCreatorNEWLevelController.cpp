@@ -99,9 +99,11 @@ void Self::OnClickChooseVoice(const std::string& voice) const {
     monsterData().voice = voice;
 }
 
-void Self::OnClickSaveWithName(const std::string& name) {
-    if (isSaved) {
-        return;
+Task<> Self::OnClickSaveWithName(std::string name) {
+    // A piece that is still on its way is in the record already, and would be saved with the picture of the one before.
+    co_await Until([rig = monster] { return !rig || !rig->IsSwapping(); });
+    if (!IsAlive() || isSaved) {
+        co_return;
     }
     monsterData().name = name;
     UiSignals::OnInteractable(false);
@@ -111,7 +113,7 @@ void Self::OnClickSaveWithName(const std::string& name) {
         Log::Error("The monster could not be saved: {}", error.what());
         UiSignals::OnInteractable(true);
         uiSaveFailed->Enable();
-        return;
+        co_return;
     }
     isSaved = true;
     GameManager::SetNewMonsterName(name);

@@ -34,7 +34,7 @@ private:
     void SwapSprite(const std::string& category, const std::string& label) const;
     void SwapAllSprite(const DataMonster& record) const { monsterData() = record; }
     void OnClickChooseVoice(const std::string& voice) const;
-    void OnClickSaveWithName(const std::string& name);
+    Task<> OnClickSaveWithName(std::string name);
     void SaveMonster() const;
     void SendAnalytics() const;
 

@@ -10,15 +10,15 @@ void APaintMediator::OnCreate() {
     paintController = PaintController::Current();
     // The surfaces must remember as many steps as the list of strokes does.
     paintController->statesSettings = statesSettings;
-    ShowPreview(false);
+    OnClickUpBrusSize();
 }
 
 void APaintMediator::OnEnable() {
     Creator::_OnClickTool.Add(this, &APaintMediator::OnClickTool);
     Creator::_OnClickColor.Add(this, &APaintMediator::OnClickColor);
     Creator::_OnChangeBrusSize.Add(this, &APaintMediator::OnChangeBrusSize);
-    Creator::_OnClickDownBrusSize.Add(this, [this] { ShowPreview(true); });
-    Creator::_OnClickUpBrusSize.Add(this, [this] { ShowPreview(false); });
+    Creator::_OnClickDownBrusSize.Add(this, &APaintMediator::OnClickDownBrusSize);
+    Creator::_OnClickUpBrusSize.Add(this, &APaintMediator::OnClickUpBrusSize);
     Creator::_OnChangePaintManagerList.Add(this, &APaintMediator::OnChangePaintManagerList);
     Creator::_OnIsZoom.Add(this, &APaintMediator::OnIsZoom);
     Creator::_OnUndo.Add(this, &APaintMediator::OnUndo);
@@ -44,8 +44,15 @@ void APaintMediator::OnChangeBrusSize(float value) {
     if (brushPreview) brushPreview->SetScale(paintController->brushSize);
 }
 
-void APaintMediator::ShowPreview(bool shown) {
-    if (brushPreview) brushPreview->SetActive(shown);
+void APaintMediator::OnClickDownBrusSize() const {
+    if (!brushPreview) return;
+    // The slider says nothing until it has moved.
+    brushPreview->SetScale(paintController->brushSize);
+    brushPreview->SetActive(true);
+}
+
+void APaintMediator::OnClickUpBrusSize() const {
+    if (brushPreview) brushPreview->SetActive(false);
 }
 
 APaintMediator::Surfaces APaintMediator::PaintingList() const {
@@ -55,12 +62,20 @@ APaintMediator::Surfaces APaintMediator::PaintingList() const {
 }
 
 void APaintMediator::OnChangePaintManagerList(const Surfaces& surfaces) {
-    OnPointerUp();
     ResetPaintingList();
-    paintingList = surfaces;
-    ClearUndoList();
-    PreparePaintinList();
+    ResetUndoRedo();
+    PrepareForUndoRedo(surfaces);
     BucketToleranceToOne();
+}
+
+void APaintMediator::ResetUndoRedo() {
+    OnPointerUp();
+    ClearUndoList();
+}
+
+void APaintMediator::PrepareForUndoRedo(const Surfaces& surfaces) {
+    paintingList = surfaces;
+    PreparePaintinList();
 }
 
 void APaintMediator::ResetPaintingList() {
@@ -73,7 +88,7 @@ void APaintMediator::ResetPaintingList() {
 void APaintMediator::PreparePaintinList() {
     for (const Ref<PaintSurface>& surface : paintingList) {
         surface->onPress.Add(this, [this, surface] {
-            if (currentStroke.empty()) strokeStart = Time::Real();
+            if (CurrentStroke().empty()) strokeStart = Time::Real();
             OnPointerPress(surface);
         });
         surface->onRelease.Add(this, &APaintMediator::OnPointerUp);
@@ -88,7 +103,7 @@ void APaintMediator::BucketToleranceToOne() const {
 }
 
 void APaintMediator::OnIsZoom(bool isZoom) {
-    if (isZoom && !currentStroke.empty() && Time::Real() - strokeStart < pinchGrace) {
+    if (isZoom && !CurrentStroke().empty() && Time::Real() - strokeStart < pinchGrace) {
         OnPointerUp();
         history.TakeBack();
         Announce();
@@ -99,10 +114,10 @@ void APaintMediator::OnIsZoom(bool isZoom) {
 }
 
 void APaintMediator::OnPointerUp() {
-    std::erase_if(currentStroke, [](const Ref<PaintSurface>& surface) { return !surface; });
-    if (currentStroke.empty()) return;
+    std::erase_if(CurrentStroke(), [](const Ref<PaintSurface>& surface) { return !surface; });
+    if (CurrentStroke().empty()) return;
     FinishStroke();
-    history.Record(std::exchange(currentStroke, {}), statesSettings->maxActionsCount);
+    history.Record(std::exchange(CurrentStroke(), {}), statesSettings->maxActionsCount);
     Announce();
 }
 

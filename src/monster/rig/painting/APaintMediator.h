@@ -25,7 +25,9 @@ protected:
     virtual void OnClickTool(PaintTool tool) = 0;
     virtual void OnClickColor(Color color);
     virtual void OnPointerPress(const Ref<PaintSurface>& surface) = 0;
-    /// Comes once a stroke, and only when `currentStroke` is not empty. The stroke is recorded afterwards.
+    /// The surfaces that the finger has painted since it came down.
+    virtual Surfaces& CurrentStroke() = 0;
+    /// Comes once a stroke, and only when it has reached a surface. The stroke is recorded afterwards.
     virtual void FinishStroke() = 0;
 
     /// Those of the category being coloured that still exist.
@@ -34,7 +36,6 @@ protected:
     void BucketToleranceToOne() const;
 
     Ref<PaintController> paintController;
-    Surfaces currentStroke;
 
     Shared<PaintStatesSettings> statesSettings = std::make_shared<PaintStatesSettings>();
     /// The brush's diameter at the two ends of the slider.
@@ -47,8 +48,12 @@ protected:
 
 private:
     void OnChangeBrusSize(float value);
-    void ShowPreview(bool shown);
+    void OnClickDownBrusSize() const;
+    void OnClickUpBrusSize() const;
     void OnChangePaintManagerList(const Surfaces& surfaces);
+    /// Ends a stroke that is under way, and forgets them all.
+    void ResetUndoRedo();
+    void PrepareForUndoRedo(const Surfaces& surfaces);
     /// These stop and start listening to the listed surfaces.
     void ResetPaintingList();
     void PreparePaintinList();

@@ -14,7 +14,7 @@ void PaintControllerMediator::OnClickTool(PaintTool tool) {
 }
 
 void PaintControllerMediator::OnPointerPress(const Ref<PaintSurface>& surface) {
-    StrokeHistory::AddByName(currentStroke, surface);
+    StrokeHistory::AddByName(currentDrow, surface);
 }
 
 void PaintControllerMediator::FinishStroke() {
@@ -22,6 +22,11 @@ void PaintControllerMediator::FinishStroke() {
 }
 
 void PaintControllerMediator::MakeStrokesFinal() {
+    OverwriteBlackLineLayers();
+    ClearUndoList();
+}
+
+void PaintControllerMediator::OverwriteBlackLineLayers() const {
     for (const Ref<PaintSurface>& surface : PaintingList()) {
         Painting& painting = surface->GetPainting();
         const int lines = painting.AddLayer("Bucket", painting.LayerSource(PaintLayers::LINE_ART));
@@ -31,7 +36,6 @@ void PaintControllerMediator::MakeStrokesFinal() {
         painting.MergeLayers();
     }
     BucketToleranceToOne();
-    ClearUndoList();
 }
 
 }  // namespace zibbo

@@ -9,11 +9,14 @@ class PaintControllerMediator : public APaintMediator {
 protected:
     void OnClickTool(PaintTool tool) override;
     void OnPointerPress(const Ref<PaintSurface>& surface) override;
+    Surfaces& CurrentStroke() override { return currentDrow; }
     void FinishStroke() override;
 
 private:
     void MakeStrokesFinal();
+    void OverwriteBlackLineLayers() const;
 
+    Surfaces currentDrow;
     bool isBucket = false;
 };
 

@@ -19,13 +19,13 @@ void PaintControllerMediatorV2::OnClickColor(Color color) {
 }
 
 void PaintControllerMediatorV2::OnPointerPress(const Ref<PaintSurface>& surface) {
-    if (std::ranges::count(currentStroke, surface) > 0) return;
+    if (std::ranges::count(currentPaingList, surface) > 0) return;
     surface->GetPainting().BeginGroup();
-    currentStroke.push_back(surface);
+    currentPaingList.push_back(surface);
 }
 
 void PaintControllerMediatorV2::FinishStroke() {
-    for (const Ref<PaintSurface>& surface : currentStroke) {
+    for (const Ref<PaintSurface>& surface : currentPaingList) {
         PaintLayers::OverwriteBlackLineLayers(*surface);
         surface->GetPainting().EndGroup();
     }

@@ -10,6 +10,7 @@ protected:
     void OnClickTool(PaintTool tool) override;
     void OnClickColor(Color color) override;
     void OnPointerPress(const Ref<PaintSurface>& surface) override;
+    Surfaces& CurrentStroke() override { return currentPaingList; }
     void FinishStroke() override;
 
 private:
@@ -18,6 +19,8 @@ private:
     Color brushEraseColor{1, 1, 1, 1};
     Color currentColor{1, 1, 1, 1};
     FIELDS_WITH(APaintMediator, useEraseBrush, brushEraseColor, currentColor)
+
+    Surfaces currentPaingList;
 };
 
 }  // namespace zibbo
