@@ -2,29 +2,27 @@
 
 #include "core/GameManager.h"
 #include "monster/rig/MonsterPartHandler.h"
-#include "monster/rig/MonsterPictures.h"
 #include "monster/rig/painting/PaintLayers.h"
 
 namespace zibbo {
 
 ASSET(SOSetUpRuntimeEdit)
 
-Task<bool> SOSetUpRuntimeEdit::SwapAllSprite(DataMonster monster) {
-    dataMonster = std::move(monster);
-    co_return true;
+namespace {
+constexpr auto PAUSE = 100ms;
 }
 
-Task<bool> SOSetUpRuntimeEdit::AfterSwapAllSprite() {
-    if (!GameManager::GetEditMonster().empty()) LoadMonster();
-    co_return true;
-}
-
-void SOSetUpRuntimeEdit::LoadMonster() const {
+Task<> SOSetUpRuntimeEdit::LoadMonster() {
+    if (GameManager::GetEditMonster().empty()) co_return;
+    Pictures pictures = co_await LoadTexturesAsync(dataMonster.name);
+    // Reading the pictures, laying them in and showing them are each heavy, and so are kept frames apart.
+    co_await Delay(PAUSE);
     for (const Ref<MonsterPartHandler>& part : Parts()) {
-        if (const std::optional<Bitmap> picture = MonsterPictures::ReadBitmap(dataMonster.name, part->node->Name())) {
-            part->Surface()->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, *picture);
+        if (const Shared<Texture>& picture = pictures[part->node->Name()]) {
+            part->Surface()->GetPainting().SetLayerPicture(PaintLayers::TO_PAINT, picture->CopyPixels());
         }
     }
+    co_await Delay(PAUSE);
 }
 
 }  // namespace zibbo

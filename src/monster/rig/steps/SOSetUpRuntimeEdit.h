@@ -1,19 +1,13 @@
 #pragma once
 
-#include "monster/rig/AMonsterTemplateSetUp.h"
+#include "monster/rig/steps/AMonsterFolderSetUp.h"
 
 namespace zibbo {
 
 /// Puts the pictures of the monster being edited into the paint layers. It must come after the painter step.
-class SOSetUpRuntimeEdit : public SetUpStep<SOSetUpRuntimeEdit> {
-public:
-    Task<bool> SwapAllSprite(DataMonster monster) override;
-    Task<bool> AfterSwapAllSprite() override;
-
-private:
-    void LoadMonster() const;
-
-    DataMonster dataMonster;
+class SOSetUpRuntimeEdit : public SetUpStep<SOSetUpRuntimeEdit, AMonsterFolderSetUp> {
+protected:
+    Task<> LoadMonster() override;
 };
 
 }  // namespace zibbo

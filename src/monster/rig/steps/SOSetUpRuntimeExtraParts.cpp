@@ -9,10 +9,26 @@ namespace zibbo {
 
 ASSET(SOSetUpRuntimeExtraParts)
 
-Task<bool> SOSetUpRuntimeExtraParts::SwapSprite(std::string category, std::string label) {
-    if (std::ranges::count(MONSTER_CATEGORIES, category) == 0) {
-        throw std::out_of_range("Not expected category value: " + category);
+namespace {
+
+/// Its place in MONSTER_CATEGORIES.
+std::size_t IndexOf(const std::string& category) {
+    const auto* found = std::ranges::find(MONSTER_CATEGORIES, category);
+    if (found == MONSTER_CATEGORIES.end()) throw std::out_of_range("Not expected category value: " + category);
+    return found - MONSTER_CATEGORIES.begin();
+}
+
+}  // namespace
+
+Task<bool> SOSetUpRuntimeExtraParts::Init(Ref<Component> rig) {
+    behaviourMonster = rig;
+    for (const Ref<MonsterPartHandler>& part : Parts(true)) {
+        if (part->IsExtraPart()) Keep(part);
     }
+    co_return true;
+}
+
+Task<bool> SOSetUpRuntimeExtraParts::SwapSprite(std::string category, std::string label) {
     ReleaseExtras(category);
     const auto rule = std::ranges::find(partsRuntimeConfig, label, &PartSolverAffectToEnable::label);
     if (rule == partsRuntimeConfig.end()) co_return false;
@@ -46,8 +62,9 @@ Task<> SOSetUpRuntimeExtraParts::LoadAffectParts(PartSolverAffectToEnable rule, 
         }
         co_await NextFrame();
         if (!behaviourMonster) co_return;
-        const Ref<Node> part = extra->IsPrefab() ? LoadGameObject(*extra) : LoadSprite(*extra);
-        MonsterPartHandler::On(part)->SetExtraPartCategory(category);
+        const auto part = MonsterPartHandler::On(extra->IsPrefab() ? LoadGameObject(*extra) : LoadSprite(*extra));
+        part->SetExtraPartCategory(category);
+        Keep(part);
     }
 }
 
@@ -70,22 +87,32 @@ bool SOSetUpRuntimeExtraParts::IsSpriteHolder(const Ref<Node>& part) const {
     });
 }
 
-SOSetUpRuntimeExtraParts::Extras SOSetUpRuntimeExtraParts::ExtrasOf(const std::string& category,
-                                                                    bool areSprites) const {
-    Extras extras = Parts(true);
-    std::erase_if(extras, [&](const Ref<MonsterPartHandler>& part) {
-        return !part->IsExtraPart() || part->Category() != category || IsSpriteHolder(part->node) != areSprites;
-    });
-    return extras;
+auto SOSetUpRuntimeExtraParts::GetExtraSpriteRendererPartList(const std::string& category) -> Extras& {
+    const std::array lists{&lLegExtraPartSpriteRender, &headExtraPartSpriteRender, &bodyExtraPartSpriteRender,
+                           &rArmExtraPartSpriteRender, &lArmExtraPartSpriteRender, &rLegExtraPartSpriteRender};
+    return *lists[IndexOf(category)];
 }
 
-void SOSetUpRuntimeExtraParts::ReleaseExtras(const std::string& category) const {
+auto SOSetUpRuntimeExtraParts::GetExtraGameObjectPartList(const std::string& category) -> Extras& {
+    const std::array lists{&lLegExtraPartGameObject, &headExtraPartGameObject, &bodyExtraPartGameObject,
+                           &rArmExtraPartGameObject, &lArmExtraPartGameObject, &rLegExtraPartGameObject};
+    return *lists[IndexOf(category)];
+}
+
+void SOSetUpRuntimeExtraParts::Keep(const Ref<MonsterPartHandler>& extra) {
+    Extras& list = IsSpriteHolder(extra->node) ? GetExtraSpriteRendererPartList(extra->Category())
+                                               : GetExtraGameObjectPartList(extra->Category());
+    if (std::ranges::count(list, extra) == 0) list.push_back(extra);
+}
+
+void SOSetUpRuntimeExtraParts::ReleaseExtras(const std::string& category) {
     ReleaseSpriteRendererAsset(GetExtraSpriteRendererPartList(category));
     ReleaseAsset(GetExtraGameObjectPartList(category));
 }
 
-void SOSetUpRuntimeExtraParts::ReleaseSpriteRendererAsset(const Extras& sprites) {
-    for (const Ref<MonsterPartHandler>& extra : sprites) {
+void SOSetUpRuntimeExtraParts::ReleaseSpriteRendererAsset(Extras& sprites) {
+    for (const Ref<MonsterPartHandler>& extra : std::exchange(sprites, {})) {
+        if (!extra) continue;
         DestroyImmediate(extra->Surface());
         extra->GetSpriteRenderer()->sprite = nullptr;
         extra->GetSpriteRenderer()->color = {1, 1, 1, 1};
@@ -94,8 +121,8 @@ void SOSetUpRuntimeExtraParts::ReleaseSpriteRendererAsset(const Extras& sprites)
     }
 }
 
-void SOSetUpRuntimeExtraParts::ReleaseAsset(const Extras& objects) {
-    for (const Ref<MonsterPartHandler>& extra : objects) {
+void SOSetUpRuntimeExtraParts::ReleaseAsset(Extras& objects) {
+    for (const Ref<MonsterPartHandler>& extra : std::exchange(objects, {})) {
         if (extra) DestroyImmediate(extra->node);
     }
 }

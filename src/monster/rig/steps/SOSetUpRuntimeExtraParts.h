@@ -5,10 +5,11 @@
 
 namespace zibbo {
 
-/// Adds the tails, wings and hats that some pieces bring, as parts of their piece's category. It knows them again by
-/// their handlers, so the copy of a dressed rig can be dressed too.
+/// Adds the tails, wings and hats that some pieces bring, as parts of their piece's category.
 class SOSetUpRuntimeExtraParts : public SetUpStep<SOSetUpRuntimeExtraParts> {
 public:
+    /// Takes over the extras that the rig already wears, as the copy of a dressed rig does.
+    Task<bool> Init(Ref<Component> rig) override;
     /// False when the label has no rule.
     Task<bool> SwapSprite(std::string category, std::string label) override;
     Task<bool> SwapAllSprite(DataMonster monster) override;
@@ -23,16 +24,30 @@ private:
     Ref<Node> LoadSprite(const SOExtraPartConfig& extra) const;
     Ref<Node> LoadGameObject(const SOExtraPartConfig& extra) const;
     bool IsSpriteHolder(const Ref<Node>& part) const;
-    Extras ExtrasOf(const std::string& category, bool areSprites) const;
-    Extras GetExtraSpriteRendererPartList(const std::string& category) const { return ExtrasOf(category, true); }
-    Extras GetExtraGameObjectPartList(const std::string& category) const { return ExtrasOf(category, false); }
-    void ReleaseExtras(const std::string& category) const;
+    /// Both throw `std::out_of_range` for anything but the six categories.
+    Extras& GetExtraSpriteRendererPartList(const std::string& category);
+    Extras& GetExtraGameObjectPartList(const std::string& category);
+    void Keep(const Ref<MonsterPartHandler>& extra);
+    void ReleaseExtras(const std::string& category);
     /// Their nodes belong to the rig, and are only emptied and hidden.
-    static void ReleaseSpriteRendererAsset(const Extras& sprites);
-    static void ReleaseAsset(const Extras& objects);
+    static void ReleaseSpriteRendererAsset(Extras& sprites);
+    static void ReleaseAsset(Extras& objects);
 
     std::vector<PartSolverAffectToEnable> partsRuntimeConfig;
     FIELDS(partsRuntimeConfig)
+
+    Extras headExtraPartSpriteRender;
+    Extras bodyExtraPartSpriteRender;
+    Extras rArmExtraPartSpriteRender;
+    Extras lArmExtraPartSpriteRender;
+    Extras rLegExtraPartSpriteRender;
+    Extras lLegExtraPartSpriteRender;
+    Extras headExtraPartGameObject;
+    Extras bodyExtraPartGameObject;
+    Extras rArmExtraPartGameObject;
+    Extras lArmExtraPartGameObject;
+    Extras rLegExtraPartGameObject;
+    Extras lLegExtraPartGameObject;
 };
 
 }  // namespace zibbo

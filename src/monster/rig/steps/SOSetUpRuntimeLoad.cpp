@@ -7,23 +7,14 @@ namespace zibbo {
 
 ASSET(SOSetUpRuntimeLoad)
 
-Task<bool> SOSetUpRuntimeLoad::SwapAllSprite(DataMonster monster) {
-    dataMonster = std::move(monster);
-    co_return true;
-}
-
-Task<bool> SOSetUpRuntimeLoad::AfterSwapAllSprite() {
-    LoadMonster();
-    co_return true;
-}
-
-void SOSetUpRuntimeLoad::LoadMonster() const {
+Task<> SOSetUpRuntimeLoad::LoadMonster() {
+    Pictures pictures = co_await LoadTexturesAsync(dataMonster.name);
     for (const Ref<MonsterPartHandler>& part : Parts()) {
         SpriteRenderer& renderer = *part->GetSpriteRenderer();
         renderer.SetPicture(
             dataMonster.name.empty()
                 ? Assets::Get<Sprite>(MonsterPictures::FamilyColoursOf(renderer.sprite->Key()))->GetTexture()
-                : MonsterPictures::ReadTexture(dataMonster.name, part->node->Name()));
+                : pictures[part->node->Name()]);
     }
 }
 

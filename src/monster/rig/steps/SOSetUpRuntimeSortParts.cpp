@@ -35,6 +35,12 @@ void SOSetUpRuntimeSortParts::CalcualteOrder(const std::string& category, const 
     ReverOrder(category);
     const auto rule = std::ranges::find(partsRuntimeConfig, label, &PartSolverAffectToSort::label);
     if (rule != partsRuntimeConfig.end()) dictionaryPartAndSort.emplace_back(category, rule->sortList);
+    // All of them, since the rule that has just gone may have hidden an older one.
+    for (const auto& [chosen, sortList] : dictionaryPartAndSort) {
+        for (const PartSort& sort : sortList) {
+            dictionaryCurrentPartInOrder[sort.category] = sort.layer;
+        }
+    }
     GenerateOrder();
 }
 
@@ -43,16 +49,15 @@ void SOSetUpRuntimeSortParts::ReverOrder(const std::string& category) {
         std::ranges::find(dictionaryPartAndSort, category, [](const auto& rule) { return rule.first; });
     if (inForce == dictionaryPartAndSort.end()) return;
     for (const PartSort& sort : inForce->second) {
+        dictionaryCurrentPartInOrder.erase(sort.category);
         Move(sort.category, sort.category);
     }
     dictionaryPartAndSort.erase(inForce);
 }
 
 void SOSetUpRuntimeSortParts::GenerateOrder() const {
-    for (const auto& [chosen, sortList] : dictionaryPartAndSort) {
-        for (const PartSort& sort : sortList) {
-            Move(sort.category, sort.layer);
-        }
+    for (const auto& [category, layer] : dictionaryCurrentPartInOrder) {
+        Move(category, layer);
     }
 }
 

@@ -27,6 +27,8 @@ private:
     std::string currentLabel;
     /// The rules in force, oldest first, each with the category whose label brought it.
     std::vector<std::pair<std::string, std::vector<PartSort>>> dictionaryPartAndSort;
+    /// The layer of every category that those rules have moved.
+    std::map<std::string, std::string> dictionaryCurrentPartInOrder;
 };
 
 }  // namespace zibbo

@@ -1,7 +1,6 @@
 #include "monster/rig/steps/SOSetUpRuntimeSwapAnimator.h"
 
 #include "core/signals/UiSignalsMonsterCreator.h"
-#include "monster/rig/MonsterProxyPart.h"
 
 namespace zibbo {
 
@@ -9,6 +8,7 @@ ASSET(SOSetUpRuntimeSwapAnimator)
 
 Task<bool> SOSetUpRuntimeSwapAnimator::Init(Ref<Component> rig) {
     Release();
+    animator = rig->node->Get<Animator>();
     UiSignalsMonsterCreator::_OnClickColoring.Add(this, [this] { SetColoring(true); });
     UiSignalsMonsterCreator::_OnClickPart.Add(this, [this] { SetColoring(false); });
     return SetUpStep::Init(rig);
@@ -30,10 +30,11 @@ void SOSetUpRuntimeSwapAnimator::SetColoring(bool coloring) {
     PlayAnimation(coloring ? animationOnColoring : animationOnPartSelection);
 }
 
-void SOSetUpRuntimeSwapAnimator::PlayAnimation(const std::string& name) const {
-    behaviourMonster->node->Get<Animator>()->Play(name);
-    for (const Ref<Animator>& animator : MonsterProxyPart::AnimatorsUnder(*behaviourMonster->node)) {
-        animator->Play(name);
+void SOSetUpRuntimeSwapAnimator::PlayAnimation(const std::string& name) {
+    animator->Play(name);
+    piecesToAnimate = behaviourMonster->node->GetAllInChildren<MonsterProxyPart>();
+    for (const Ref<MonsterProxyPart>& piece : piecesToAnimate) {
+        if (piece->getAnimator()) piece->Play(name);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monster/rig/AMonsterTemplateSetUp.h"
+#include "monster/rig/MonsterProxyPart.h"
 
 namespace zibbo {
 
@@ -14,12 +15,14 @@ public:
 
 private:
     void SetColoring(bool coloring);
-    void PlayAnimation(const std::string& name) const;
+    void PlayAnimation(const std::string& name);
 
     std::string animationOnColoring = "none";
     std::string animationOnPartSelection = "Idle";
     FIELDS(animationOnColoring, animationOnPartSelection)
 
+    Ref<Animator> animator;
+    std::vector<Ref<MonsterProxyPart>> piecesToAnimate;
     bool isColoring = false;
 };
 

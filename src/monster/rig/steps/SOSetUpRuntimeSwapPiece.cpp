@@ -3,7 +3,6 @@
 #include "core/extensions/ObjectExtensions.h"
 #include "core/utils/TextUtils.h"
 #include "monster/rig/MonsterCategories.h"
-#include "monster/rig/MonsterPartHandler.h"
 
 namespace zibbo {
 
@@ -14,19 +13,18 @@ constexpr auto PAUSE = 100ms;
 }
 
 Task<bool> SOSetUpRuntimeSwapPiece::SwapSprite(std::string category, std::string label) {
+    ReleaseAsset(category);
     label = TextUtils::ToUpper(label);
     const Shared<SpriteLibraryAsset> library = co_await libraryAssetAndPart->LoadLibraryAssetByCategory(label);
-    if (!library) {
-        Log::Warning("[SOSwapPieceConfig] OnLoad, not found SpriteLibraryAsset for category: {}, label: {}", category,
-                     label);
-        // What the slot still shows must take paint and be saved like any other part.
-        if (behaviourMonster) MonsterPartHandler::On(RigChild(category))->SetCategory(category);
-        co_return true;
+    if (library) {
+        dictionarypriteLibraryAsset[category] = library;
+        co_await Delay(PAUSE);
     }
-    // The slot keeps its library in memory, for just as long as it shows a piece of it.
-    Assets::Release(library);
-    co_await Delay(PAUSE);
-    if (behaviourMonster) OnLoad(category, label, library);
+    if (behaviourMonster) {
+        OnLoad(category, label, library);
+    } else {
+        Release();
+    }
     co_return true;
 }
 
@@ -38,14 +36,31 @@ Task<bool> SOSetUpRuntimeSwapPiece::SwapAllSprite(DataMonster monster) {
     co_return true;
 }
 
+void SOSetUpRuntimeSwapPiece::Release() {
+    for (const char* category : MONSTER_CATEGORIES) {
+        ReleaseAsset(category);
+    }
+    dictionaryMonsterPartHandler.clear();
+}
+
 void SOSetUpRuntimeSwapPiece::OnLoad(const std::string& category, const std::string& label,
-                                     Shared<SpriteLibraryAsset> library) const {
-    const Ref<Node> slot = RigChild(category);
-    slot->Get<SpriteLibrary>()->SetAsset(std::move(library));
-    slot->Get<SpriteResolver>()->SetCategoryAndLabel(category, label);
-    const Ref<MonsterPartHandler> part = MonsterPartHandler::On(slot);
+                                     Shared<SpriteLibraryAsset> library) {
+    // Even a slot that keeps its piece becomes a part, or its painting would be neither shown nor saved.
+    Ref<MonsterPartHandler>& part = dictionaryMonsterPartHandler[category];
+    if (!part) part = MonsterPartHandler::On(RigChild(category));
     part->SetCategory(category);
+    if (!library) {
+        Log::Warning("[SOSwapPieceConfig] OnLoad, not found SpriteLibraryAsset for category: {}, label: {}", category,
+                     label);
+        return;
+    }
+    part->node->Get<SpriteLibrary>()->SetAsset(std::move(library));
+    part->node->Get<SpriteResolver>()->SetCategoryAndLabel(category, label);
     part->GetSpriteRenderer()->SetPicture(nullptr);
+}
+
+void SOSetUpRuntimeSwapPiece::ReleaseAsset(const std::string& category) {
+    if (const auto held = dictionarypriteLibraryAsset.extract(category)) Assets::Release(held.mapped());
 }
 
 }  // namespace zibbo
