@@ -37,8 +37,8 @@ void EventBackgroundLoader::Init(EventBackgroundType season) {
     bgLoader->UseRandom(static_cast<int>(season));
     bgLoader->LoadPoolPlatforms(
         {.OnEnd = [self = Ref(this)](const Shared<NodePool>& pool) { self->OnLoadBasePlatforms(pool); },
-         .OnGetFromPool = [](const Ref<Node>& variant) { variant->SetActive(true); },
-         .OnRetunToPool = [](const Ref<Node>& variant) { variant->SetActive(false); }},
+         .OnGetFromPool = OnGetPlatform,
+         .OnRetunToPool = OnRetunPlatform},
         1, bgParent);
 }
 

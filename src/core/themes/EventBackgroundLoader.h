@@ -15,6 +15,8 @@ private:
     Task<> Begin();
     void Init(EventBackgroundType season);
     void OnLoadBasePlatforms(const Shared<NodePool>& pool);
+    static void OnGetPlatform(const Ref<Node>& variant) { variant->SetActive(true); }
+    static void OnRetunPlatform(const Ref<Node>& variant) { variant->SetActive(false); }
     void CloseLoadingStep();
 
     /// Turn it off in a scene that opens before the services have said which season it is.

@@ -83,7 +83,8 @@ void MonsterCameraController::Pinch(float spread, Vec2 from, Vec2 to) {
     cam->size = Clamp(cam->size - spread * zoomSlow, minSize, maxSize);
     const Vec2 position = Vec2(node->Position()) + cam->ScreenToWorld(from) - cam->ScreenToWorld(to);
     if (cam->size < originalSize) {
-        posY = Clamp(position.y, yBottomLimit + cam->size, yTopLimit - cam->size);
+        // A view too tall for both limits keeps to the lower one.
+        posY = std::max(std::min(position.y, yTopLimit - cam->size), yBottomLimit + cam->size);
     }
     node->SetPosition(Vec2(Clamp(position.x, -xLimit, xLimit), posY));
 }

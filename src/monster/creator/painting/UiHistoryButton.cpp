@@ -2,9 +2,6 @@
 
 namespace zibbo {
 
-COMPONENT(UiUndoButton)
-COMPONENT(UiRedoButton)
-
 void UiHistoryButton::OnEnable() {
     button->onClick.Add(this, [this] { step->Raise(); });
     canStep->Add(this, [this](bool can) { button->SetInteractable(can); });

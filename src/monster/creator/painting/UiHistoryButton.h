@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/signals/UiSignalsMonsterCreator.h"
+#include "core/Game.h"
 #include "engine/ui/Button.h"
 
 namespace zibbo {
@@ -20,16 +20,6 @@ private:
     const Signal<>* step;
     Signal<bool>* canStep;
     Ref<Button> button;
-};
-
-class UiUndoButton : public UiHistoryButton {
-public:
-    UiUndoButton() : UiHistoryButton(UiSignalsMonsterCreator::OnUndo, UiSignalsMonsterCreator::_OnCanUndo) {}
-};
-
-class UiRedoButton : public UiHistoryButton {
-public:
-    UiRedoButton() : UiHistoryButton(UiSignalsMonsterCreator::OnRedo, UiSignalsMonsterCreator::_OnCanRedo) {}
 };
 
 }  // namespace zibbo

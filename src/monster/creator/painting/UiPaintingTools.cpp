@@ -20,6 +20,7 @@ public:
 }  // namespace
 
 void UiPaintingTools::OnCreate() {
+    panelTools = node;
     tools = node->Child(0);
     initialToolsHeight = tools->Rect().SizeDelta().y;
     int index = 0;
@@ -41,8 +42,8 @@ void UiPaintingTools::OnCreate() {
 }
 
 void UiPaintingTools::OnEnable() {
-    UiSignalsMonsterCreator::_OnClickColoring.Add(this, [this] { Panels::Show(node, Panels::Edge::Left, true); });
-    UiSignalsMonsterCreator::_OnClickPart.Add(this, [this] { Panels::Show(node, Panels::Edge::Left, false); });
+    UiSignalsMonsterCreator::_OnClickColoring.Add(this, [this] { Panels::Show(panelTools, Panels::Edge::Left, true); });
+    UiSignalsMonsterCreator::_OnClickPart.Add(this, [this] { Panels::Show(panelTools, Panels::Edge::Left, false); });
 }
 
 void UiPaintingTools::OnDisable() {

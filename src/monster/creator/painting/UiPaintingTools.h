@@ -26,6 +26,7 @@ private:
     float initialBrushSize = 0.3F;
     FIELDS(currentTool, initialBrushSize)
 
+    Ref<Node> panelTools;
     Ref<Node> tools;
     Ref<Image> currentSilueteSelction;
     float initialToolsHeight = 0;

@@ -2,7 +2,6 @@
 
 #include "core/signals/UiSignalsMonsterCreator.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace zibbo {
@@ -15,8 +14,8 @@ void MonsterFixBlockColoringOrder::OnEnable() {
     Creator::_OnChangePaintManagerList.Add(this, &MonsterFixBlockColoringOrder::OnChangePaintManagerList);
     Creator::_OnClickTool.Add(this, &MonsterFixBlockColoringOrder::OnClickTool);
     Creator::_OnClickColoring.Add(this, &MonsterFixBlockColoringOrder::OnClickColoring);
-    Creator::_OnClickPart.Add(this, &MonsterFixBlockColoringOrder::StopColoring);
-    Creator::_OnClickVoice.Add(this, &MonsterFixBlockColoringOrder::StopColoring);
+    Creator::_OnClickPart.Add(this, &MonsterFixBlockColoringOrder::OnClickPart);
+    Creator::_OnClickVoice.Add(this, &MonsterFixBlockColoringOrder::OnClickVoice);
 }
 
 void MonsterFixBlockColoringOrder::OnDisable() {
@@ -54,7 +53,7 @@ void MonsterFixBlockColoringOrder::CheckUseBlockColoring() {
 
 void MonsterFixBlockColoringOrder::OnFrame() {
     if (!isBucket || !isColoring) return;
-    const Ref<PaintSurface> top = TopSurfaceAt(Camera::Main()->ScreenToWorld(Input::PointerPosition()));
+    const Ref<PaintSurface> top = TopSurfaceAt(mainCamera->ScreenToWorld(Input::PointerPosition()));
     for (const Ref<PaintSurface>& surface : paintManagers) {
         if (surface) surface->SetEnabled(surface == top);
     }
@@ -63,13 +62,17 @@ void MonsterFixBlockColoringOrder::OnFrame() {
 Ref<PaintSurface> MonsterFixBlockColoringOrder::TopSurfaceAt(Vec2 worldPoint) const {
     const auto height = [](const Ref<PaintSurface>& surface) {
         const Ref<SpriteRenderer> renderer = surface->Target()->Get<SpriteRenderer>();
-        return std::pair(renderer->sortingLayer.Index(), renderer->sortingOrder);
+        return std::pair(GetSortingLayerIndex(renderer->sortingLayer.Name()), renderer->sortingOrder);
     };
     Ref<PaintSurface> top;
     for (const Ref<PaintSurface>& surface : colliders) {
         if (surface && surface->Covers(worldPoint) && (!top || height(surface) > height(top))) top = surface;
     }
     return top;
+}
+
+int MonsterFixBlockColoringOrder::GetSortingLayerIndex(const std::string& name) {
+    return SortingLayer::IndexOf(name);
 }
 
 }  // namespace zibbo

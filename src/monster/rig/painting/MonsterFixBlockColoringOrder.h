@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/paint/PaintSurface.h"
 #include "engine/paint/PaintTool.h"
+#include "engine/render/Camera.h"
 
 namespace zibbo {
 
@@ -10,6 +11,7 @@ namespace zibbo {
 class MonsterFixBlockColoringOrder : public Component {
 protected:
     void OnEnable() override;
+    void OnStart() override { mainCamera = Camera::Main(); }
     void OnDisable() override;
     void OnFrame() override;
 
@@ -17,12 +19,15 @@ private:
     void OnChangePaintManagerList(const std::vector<Ref<PaintSurface>>& surfaces);
     void OnClickTool(PaintTool tool);
     Task<> OnClickColoring();
-    void StopColoring() { isColoring = false; }
+    void OnClickPart() { isColoring = false; }
+    void OnClickVoice() { isColoring = false; }
     void CheckUseBlockColoring();
     void AddColliders() { colliders = paintManagers; }
     void RemoveColliders() { colliders.clear(); }
     Ref<PaintSurface> TopSurfaceAt(Vec2 worldPoint) const;
+    static int GetSortingLayerIndex(const std::string& name);
 
+    Ref<Camera> mainCamera;
     std::vector<Ref<PaintSurface>> paintManagers;
     bool isColoring = false;
     bool isBucket = false;

@@ -30,7 +30,12 @@ Routine MonsterFixPivot::RecalculatePiecesPivots() {
 
 void MonsterFixPivot::Fixer::OnStart() {
     node->SetPosition(spriteRenderer()->Bounds().Center());
-    Destroy(this, FIXER_SECONDS);
+    CallAfter(FIXER_SECONDS, &Fixer::Clear);
+}
+
+void MonsterFixPivot::Fixer::Clear() {
+    SpriteRendererPiece = {};
+    Destroy(this);
 }
 
 }  // namespace zibbo

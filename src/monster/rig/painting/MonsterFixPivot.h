@@ -24,6 +24,9 @@ public:
 
     protected:
         void OnStart() override;
+
+    private:
+        void Clear();
     };
 
 protected:
