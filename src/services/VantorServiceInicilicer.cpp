@@ -33,6 +33,16 @@ constexpr float DONE = 1;
 
 constexpr auto& Trace = VantorServiceInicilicerLogin::Trace;
 
+/// Each kind of manager exists once, and waits for the start-up to run it.
+template <class Manager>
+Ref<Manager> Replace(Node& holder, bool useCache) {
+    if (Manager::Instance) {
+        Manager::Instance->Destroy();
+    }
+    holder.Add<Manager>()->Init(true, useCache);
+    return Manager::Instance;
+}
+
 }  // namespace
 
 COMPONENT(VantorServiceInicilicer)
@@ -46,13 +56,24 @@ void VantorServiceInicilicer::OnDestroy() {
     initializationTaskCompletionSource = {};
 }
 
-template <class Manager>
-Ref<Manager> VantorServiceInicilicer::CreateManager() {
-    if (Manager::Instance) {
-        Manager::Instance->Destroy();
-    }
-    node->Add<Manager>()->Init(true, false);
-    return Manager::Instance;
+Ref<InternetConnectionManager> VantorServiceInicilicer::CreateInternetConnectionManager() {
+    return Replace<InternetConnectionManager>(*node, false);
+}
+
+Ref<CloudCodeManager> VantorServiceInicilicer::CreateCloudCodeManager(bool useCache) {
+    return Replace<CloudCodeManager>(*node, useCache);
+}
+
+Ref<RemoteConfigManager> VantorServiceInicilicer::CreateRemoteConfigManager(bool useCache) {
+    return Replace<RemoteConfigManager>(*node, useCache);
+}
+
+Ref<CloudSaveManager> VantorServiceInicilicer::CreateCloudSaveManager(bool useCache) {
+    return Replace<CloudSaveManager>(*node, useCache);
+}
+
+Ref<EconomyManager> VantorServiceInicilicer::CreateEconomyManager(bool useCache) {
+    return Replace<EconomyManager>(*node, useCache);
 }
 
 Task<> VantorServiceInicilicer::StartUp() {
@@ -73,7 +94,7 @@ Task<> VantorServiceInicilicer::StartUp() {
 }
 
 Task<bool> VantorServiceInicilicer::Connect() {
-    const auto conexion = CreateManager<InternetConnectionManager>();
+    const auto conexion = CreateInternetConnectionManager();
     UiSignalsLoadingScreen::OnStarLoad(LOADING_ENTRY);
     UiSignalsLoadingScreen::OnChangeProgress(Progress::OPENED);
     const bool connected = co_await conexion->WaitForConexion(CONEXION_RETRIES);
@@ -110,8 +131,8 @@ Task<bool> VantorServiceInicilicer::ObtainConsent() {
 }
 
 Task<bool> VantorServiceInicilicer::LoadPlayer() {
-    CreateManager<CloudCodeManager>();
-    const auto config = CreateManager<RemoteConfigManager>();
+    CreateCloudCodeManager(false);
+    const auto config = CreateRemoteConfigManager(false);
     util = -1;
     co_await config->Run(
         [this](const std::string& text) { return util = TextUtils::ParseInt(TextUtils::DecodeBase64(text)); });
@@ -126,7 +147,7 @@ Task<bool> VantorServiceInicilicer::LoadPlayer() {
     // After a failed fetch, the key of the last good one still holds.
     util = ServiceCache::StoredKey();
 
-    const auto cloudSave = CreateManager<CloudSaveManager>();
+    const auto cloudSave = CreateCloudSaveManager(false);
     const bool loaded = co_await cloudSave->Run(util);
     UiSignalsLoadingScreen::OnChangeProgress(Progress::CLOUD_SAVE);
     if (config->NeedNewVersion()) {
@@ -139,7 +160,7 @@ Task<bool> VantorServiceInicilicer::LoadPlayer() {
         co_return false;
     }
 
-    co_await CreateManager<EconomyManager>()->Run(util);
+    co_await CreateEconomyManager(false)->Run(util);
     UiSignalsLoadingScreen::OnChangeProgress(Progress::ECONOMY);
     co_return true;
 }

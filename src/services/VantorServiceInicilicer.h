@@ -4,6 +4,12 @@
 
 namespace zibbo {
 
+class CloudCodeManager;
+class CloudSaveManager;
+class EconomyManager;
+class InternetConnectionManager;
+class RemoteConfigManager;
+
 /// Starts the online services, once a run and in a fixed order, behind the loading overlay. The first failure ends the
 /// start-up for good. Whatever needs the services awaits `WaitForInicialization` and then reads `IsInitialized`.
 class VantorServiceInicilicer : public Component {
@@ -26,8 +32,11 @@ private:
     Task<bool> Connect();
     Task<bool> ObtainConsent();
     Task<bool> LoadPlayer();
-    template <class Manager>
-    Ref<Manager> CreateManager();
+    Ref<InternetConnectionManager> CreateInternetConnectionManager();
+    Ref<CloudCodeManager> CreateCloudCodeManager(bool useCache);
+    Ref<RemoteConfigManager> CreateRemoteConfigManager(bool useCache);
+    Ref<CloudSaveManager> CreateCloudSaveManager(bool useCache);
+    Ref<EconomyManager> CreateEconomyManager(bool useCache);
     void FinisWithError(const std::string& message);
     void FinishWithoutConexion();
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "services/VantorServiceInicilicer.h"
 #include "services/adverts/SignalsAd.h"
+#include "services/analytics/AnalitycsManager.h"
 #include "services/cloud/CloudSaveManager.h"
 #include "services/config/Version.h"
 #include "services/consent/UiPopUpUserAge.h"
@@ -35,6 +36,13 @@ TEST(Ages, CountOnlyTheBirthdaysReached) {
     EXPECT_EQ(AgeInYears({2010, 6, 15}, {2024, 6, 15}), 14);
     EXPECT_EQ(AgeInYears({2020, 2, 29}, {2023, 2, 28}), 3);
     EXPECT_EQ(AgeInYears({2024, 12, 1}, {2024, 6, 15}), -1);
+}
+
+TEST(Ages, DecideHowMildTheAdvertsAre) {
+    using enum backend::MaxAdContentRating;
+    for (const auto& [age, rating] : {std::pair{-1, G}, {6, G}, {7, PG}, {11, PG}, {12, T}, {17, T}, {18, MA}}) {
+        EXPECT_EQ(AdManager::GetMaxAdContentRating(age), rating) << age;
+    }
 }
 
 class ServicesTest : public BackendTest {
@@ -143,6 +151,37 @@ TEST_F(ServicesTest, ARepeatedReminderArrivesOnceEvenAfterADamagedList) {
         FrameLoop::Run(2);
         EXPECT_EQ(received, expected);
     }
+}
+
+TEST_F(ServicesTest, AClosingReminderCountsFromTheLastTimeThatThePlayerLeft) {
+    StartUp();
+    GameManager::InitNotifications();
+    FrameLoop::Run(2);
+    std::vector<std::string> received;
+    Backend().notifications.received.Add([&](const backend::DeviceNotification& due) { received.push_back(due.text); });
+    const auto pass = [](bool focused, std::chrono::hours time) {
+        FrameLoop::NotifyFocus(focused);
+        Calendar::Set(Calendar::Now() + time);
+        FrameLoop::Run(2);
+    };
+    GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::IN_LOBBY, std::string("Bo"));
+    pass(false, 2h);
+    pass(true, 4h);
+    pass(false, 2h);
+    EXPECT_THAT(received, testing::IsEmpty());
+    Calendar::Set(Calendar::Now() + 2h);
+    FrameLoop::Run(2);
+    EXPECT_THAT(received, ElementsAre(testing::HasSubstr("Bo")));
+}
+
+TEST_F(ServicesTest, AnEventCarriesThePlayerItsDurationAndItsEnumerationsAsNumbers) {
+    StartUp();
+    AnalitycsManager::StartStoreVisit();
+    Calendar::Set(Calendar::Now() + 3s);
+    AnalitycsManager::SendStoreVisit({StorePreviousScreen::LOBBY});
+    EXPECT_EQ(server->Inspect()["events"].Items().back()["parameters"].ToJson(),
+              fmt::format(R"({{"vantorPlayerID":"{}","storePreviousScreen":1,"storeTimeSpentMs":3000}})",
+                          Backend().authentication.PlayerId()));
 }
 
 TEST_F(ServicesTest, TheBarCountsAGainWhenItLandsAndSkipsAnUnknownReward) {

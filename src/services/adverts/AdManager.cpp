@@ -17,8 +17,8 @@ COMPONENT(AdManager)
 void AdManager::OnCreate() {
     SingletonPersistent::OnCreate();
     const bool debug = Settings::Has(AD_DEBUG);
-    rewarded.unitId = debug ? Backend().adverts.TestUnitId(rewarded.format) : adAndroidUnitRewardedId;
-    interstitial.unitId = debug ? Backend().adverts.TestUnitId(interstitial.format) : adAndroidUnitInterstitialId;
+    adUnitRewardedId = debug ? Backend().adverts.TestUnitId(rewardedAd.format) : adAndroidUnitRewardedId;
+    adUnitInterstitialId = debug ? Backend().adverts.TestUnitId(interstitialAd.format) : adAndroidUnitInterstitialId;
 }
 
 Task<> AdManager::StartAdverts() {
@@ -31,8 +31,8 @@ Task<> AdManager::StartAdverts() {
     const int age = Settings::GetInt(VantorConsentInformationUserAge::USER_AGE, -1);
     Backend().adverts.SetRequestConfiguration(ComputeRequestConfiguration(age));
     co_await Backend().adverts.Initialize();
-    Load(Type::INTERSTITIAL, Request::NONE);
-    Load(Type::REWARDED_VIDEO, Request::NONE);
+    LoadInterstitialAd();
+    LoadRewardedAd();
 }
 
 backend::RequestConfiguration AdManager::ComputeRequestConfiguration(int age) {
@@ -64,17 +64,32 @@ void AdManager::Show(Type type, Callback onEnd) {
     onEndVideo = std::move(onEnd);
     current = static_cast<Request>(static_cast<int>(current) + 1);
     decided = false;
-    if (SlotOf(type).IsReady()) {
-        ShowLoaded(type, current);
-    } else {
-        Log::Error("[AdManager][Show{0}Ad] {0} ad is not ready yet.", SlotOf(type).name);
-        StartRoutine(ReTryShow(type, current));
+    type == Type::REWARDED_VIDEO ? ShowRewardedAd() : ShowInterstitialAd();
+}
+
+void AdManager::ShowRewardedAd() {
+    if (!ShowIfReady(Type::REWARDED_VIDEO)) {
+        StartRoutine(ReTryShowRewardedAd());
     }
 }
 
-Routine AdManager::ReTryShow(Type type, Request request) {
+void AdManager::ShowInterstitialAd() {
+    if (!ShowIfReady(Type::INTERSTITIAL)) {
+        StartRoutine(ReTryShowIntersitialAd());
+    }
+}
+
+bool AdManager::ShowIfReady(Type type) {
+    if (!SlotOf(type).IsReady()) {
+        Log::Error("[AdManager][Show{0}Ad] {0} ad is not ready yet.", SlotOf(type).name);
+        return false;
+    }
+    ShowLoaded(type, current);
+    return true;
+}
+
+Routine AdManager::ReTryShow(Type type, Request request, int tries) {
     Load(type, request);
-    int tries = type == Type::REWARDED_VIDEO ? maxTryShowRewardedVideo : maxTryShowInterstitial;
     while (!SlotOf(type).IsReady() && tries-- > 0) {
         co_await Delay(std::chrono::duration<float>(rateSeconds));
     }
@@ -90,9 +105,10 @@ Routine AdManager::ReTryShow(Type type, Request request) {
 
 Task<> AdManager::Load(Type type, Request request) {
     Slot& slot = SlotOf(type);
+    const std::string unitId = type == Type::REWARDED_VIDEO ? adUnitRewardedId : adUnitInterstitialId;
     slot.advert.reset();
     try {
-        slot.advert = co_await Backend().adverts.Load(slot.format, slot.unitId);
+        slot.advert = co_await Backend().adverts.Load(slot.format, unitId);
     } catch (const backend::ServiceError& error) {
         Log::Error("[AdManager][Load{}] - error: {}", slot.name, error.what());
         CallOnEndVideo(request, Status::ERROR);

@@ -34,18 +34,24 @@ private:
     struct Slot {
         backend::AdFormat format;
         std::string_view name;
-        std::string unitId;
         Shared<backend::Advert> advert;
 
         bool IsReady() const { return advert && advert->CanShow(); }
     };
 
-    Slot& SlotOf(Type type) { return type == Type::REWARDED_VIDEO ? rewarded : interstitial; }
+    Slot& SlotOf(Type type) { return type == Type::REWARDED_VIDEO ? rewardedAd : interstitialAd; }
     bool IsPending(Request request) const { return onEndVideo && request == current; }
 
     Task<> StartAdverts();
+    void LoadRewardedAd() { Load(Type::REWARDED_VIDEO, Request::NONE); }
+    void LoadInterstitialAd() { Load(Type::INTERSTITIAL, Request::NONE); }
     Task<> Load(Type type, Request request);
-    Routine ReTryShow(Type type, Request request);
+    void ShowRewardedAd();
+    void ShowInterstitialAd();
+    bool ShowIfReady(Type type);
+    Routine ReTryShowRewardedAd() { return ReTryShow(Type::REWARDED_VIDEO, current, maxTryShowRewardedVideo); }
+    Routine ReTryShowIntersitialAd() { return ReTryShow(Type::INTERSTITIAL, current, maxTryShowInterstitial); }
+    Routine ReTryShow(Type type, Request request, int tries);
     void ShowLoaded(Type type, Request request);
     Task<> CallOnEndVideo(Request request, Status status);
 
@@ -59,8 +65,10 @@ private:
     FIELDS(adAndroidUnitRewardedId, adAndroidUnitInterstitialId, adIOSUnitRewardedId, adIOSUnitInterstitialId,
            rateSeconds, maxTryShowRewardedVideo, maxTryShowInterstitial)
 
-    Slot rewarded{backend::AdFormat::Rewarded, "Rewarded"};
-    Slot interstitial{backend::AdFormat::Interstitial, "Interstitial"};
+    std::string adUnitRewardedId;
+    std::string adUnitInterstitialId;
+    Slot rewardedAd{backend::AdFormat::Rewarded, "Rewarded"};
+    Slot interstitialAd{backend::AdFormat::Interstitial, "Interstitial"};
     Callback onEndVideo;
     Request current = Request::NONE;
     bool decided = false;

@@ -8,17 +8,21 @@ enum class PieceAvailableType { FREE, AD, PURCHASE };
 
 /// How one piece of the creator is unlocked.
 struct PieceAvailable {
-    PieceAvailableType pieceAvailableType = PieceAvailableType::FREE;
+    zibbo::PieceAvailableType pieceAvailableType = zibbo::PieceAvailableType::FREE;
     std::string pieceId;
     /// Whether the creator lists it while the player does not own it.
     bool isVisible = true;
     FIELDS(pieceAvailableType, pieceId, isVisible)
 
     /// These three are set by the creator, never by the document.
-    Shared<PurchaseData> purchaseData;
+    Shared<zibbo::PurchaseData> purchaseData;
     bool IsOwn = false;
     bool IsNew = false;
 
+    auto PieceAvailableType() const { return pieceAvailableType; }
+    const auto& PurchaseData() const { return purchaseData; }
+    const std::string& PieceId() const { return pieceId; }
+    bool IsVisible() const { return isVisible; }
     const std::string& Label() const { return pieceId; }
 };
 
@@ -26,6 +30,9 @@ struct PieceCategoryAvailable {
     std::string category;
     std::vector<PieceAvailable> pieces;
     FIELDS(category, pieces)
+
+    const auto& Category() const { return category; }
+    const auto& Pieces() const { return pieces; }
 };
 
 /// The remote document "CREATOR_CONFIG".

@@ -23,6 +23,11 @@ constexpr const char* CLIENT_VERSION_LATEST = "CLIENT_VERSION_LATEST";
 constexpr const char* NEED_NEW_VERSION = "NEED_NEW_VERSION";
 constexpr const char* IS_NEW_VERSION_AVAILABLE = "IS_NEW_VERSION_AVAILABLE";
 
+void Cache(const Document& document, const backend::Texts& texts, int key) {
+    const std::string json = texts.contains(document.key) ? texts.at(document.key) : "{}";
+    ServiceCache::Open(document.fileName).SaveWithKey(json, key);
+}
+
 }  // namespace
 
 COMPONENT(RemoteConfigManager)
@@ -101,10 +106,26 @@ Task<bool> RemoteConfigManager::FetchConfigs() {
 void RemoteConfigManager::GetConfigValues(backend::Texts texts) {
     const int key = ComputeUtil(texts[ServiceCache::UTIL]);
     ComputeVersion(texts[CLIENT_VERSION_MIN], texts[CLIENT_VERSION_LATEST]);
-    for (const Document& document : DOCUMENTS) {
-        texts.try_emplace(document.key, "{}");
-        ServiceCache::Open(document.fileName).SaveWithKey(texts[document.key], key);
-    }
+    ComputeShopCategoriesConfig(texts, key);
+    ComputeGameConfigData(texts, key);
+    ComputeDailyRewardsConfig(texts, key);
+    ComputePieceAvailableData(texts, key);
+}
+
+void RemoteConfigManager::ComputeShopCategoriesConfig(const backend::Texts& texts, int key) {
+    Cache(SHOP, texts, key);
+}
+
+void RemoteConfigManager::ComputeGameConfigData(const backend::Texts& texts, int key) {
+    Cache(GAME, texts, key);
+}
+
+void RemoteConfigManager::ComputeDailyRewardsConfig(const backend::Texts& texts, int key) {
+    Cache(DAILY_REWARDS, texts, key);
+}
+
+void RemoteConfigManager::ComputePieceAvailableData(const backend::Texts& texts, int key) {
+    Cache(CREATOR, texts, key);
 }
 
 int RemoteConfigManager::ComputeUtil(const std::string& text) {

@@ -36,6 +36,10 @@ private:
     void GetConfigValues(backend::Texts texts);
     int ComputeUtil(const std::string& text);
     static void ComputeVersion(const std::string& minimum, const std::string& latest);
+    static void ComputeShopCategoriesConfig(const backend::Texts& texts, int key);
+    static void ComputeGameConfigData(const backend::Texts& texts, int key);
+    static void ComputeDailyRewardsConfig(const backend::Texts& texts, int key);
+    static void ComputePieceAvailableData(const backend::Texts& texts, int key);
 
     KeyCallback onUtil;
 };

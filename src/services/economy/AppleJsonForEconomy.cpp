@@ -5,6 +5,19 @@
 namespace zibbo {
 namespace {
 
+/// Stands in the log for a text that would give the receipt away.
+std::string Withheld(const std::string& text) {
+    return fmt::format("{} characters", text.size());
+}
+
+std::string Base64ToASN_1(const std::string& base64) {
+    return TextUtils::DecodeBase64(base64);
+}
+
+std::string CleanASN1(const std::string& asn1) {
+    return TextUtils::WithoutBlanks(asn1);
+}
+
 std::string CleanToJSON(std::string text) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 3> REPLACEMENTS{
         {{";", ","}, {"\"=\"", "\":\""}, {"\",}", "\"}"}}};
@@ -14,22 +27,6 @@ std::string CleanToJSON(std::string text) {
         }
     }
     return text;
-}
-
-/// A key such as "purchase-info" fills the member `PurchaseInfo`.
-template <class T>
-T ASN1ToJSON(const std::string& base64) {
-    Value entries;
-    try {
-        entries = Value::ParseJson(CleanToJSON(TextUtils::WithoutBlanks(TextUtils::DecodeBase64(base64))));
-    } catch (const ContentError&) {
-        // The parser's own message would quote the receipt.
-        throw ContentError("The receipt is not a list of quoted keys and values");
-    }
-    for (Value::Member& entry : entries.Members()) {
-        std::erase(entry.key, '-');
-    }
-    return FieldReader(Format::GeneralJson).Read<T>(entries);
 }
 
 std::string ListMembers(const Value& record) {
@@ -50,19 +47,46 @@ std::string PurchaseInfo::ToString() const {
     return ListMembers(ToValue(*this));
 }
 
-AppleJsonForEconomy::AppleJsonForEconomy(const std::string& appleTransactionReceiptBase64, bool log) {
-    const auto trace = [log](const std::string& stage) {
-        if (log) {
-            Log::Info("[AppleJsonForEconomy] {}", stage);
-        }
-    };
-    trace("[AppleTransactionReceipt] :");
-    appleTransactionReceipt = ASN1ToJSON<zibbo::AppleTransactionReceipt>(appleTransactionReceiptBase64);
-    trace("[asn1ToJson]: " + appleTransactionReceipt.ToString());
-    trace("[PurchaseInfo] :");
-    purchaseInfo = ASN1ToJSON<zibbo::PurchaseInfo>(appleTransactionReceipt.PurchaseInfo.AsString());
+AppleJsonForEconomy::AppleJsonForEconomy(const std::string& appleTransactionReceiptBase64, bool logStages)
+    : log(logStages) {
+    ExtractASN1(appleTransactionReceiptBase64);
     economyJSON = CustomJSON();
-    trace(fmt::format("[Result Economy JSON] : {} characters", economyJSON.size()));
+    Trace("[Result Economy JSON] : " + Withheld(economyJSON));
+}
+
+/// A key such as "purchase-info" fills the member `PurchaseInfo`.
+template <class T>
+T AppleJsonForEconomy::ASN1ToJSON(const std::string& asn1) const {
+    const std::string clean = CleanASN1(asn1);
+    Trace("[asn1Clean] : " + Withheld(clean));
+    const std::string json = CleanToJSON(clean);
+    Trace("[json] : " + Withheld(json));
+    Value entries;
+    try {
+        entries = Value::ParseJson(json);
+    } catch (const ContentError&) {
+        // The parser's own message would quote the receipt.
+        throw ContentError("The receipt is not a list of quoted keys and values");
+    }
+    for (Value::Member& entry : entries.Members()) {
+        std::erase(entry.key, '-');
+    }
+    return FieldReader(Format::GeneralJson).Read<T>(entries);
+}
+
+void AppleJsonForEconomy::ExtractASN1(const std::string& base64) {
+    Trace("[AppleTransactionReceipt] :");
+    appleTransactionReceipt = ASN1ToJSON<zibbo::AppleTransactionReceipt>(Base64ToASN_1(base64));
+    Trace("[asn1ToJson]: " + appleTransactionReceipt.ToString());
+    Trace("[PurchaseInfo] :");
+    purchaseInfo = ASN1ToJSON<zibbo::PurchaseInfo>(Base64ToASN_1(appleTransactionReceipt.PurchaseInfo.AsString()));
+    Trace("[asn1ToJson]: " + Withheld(purchaseInfo.ToString()));
+}
+
+void AppleJsonForEconomy::Trace(const std::string& stage) const {
+    if (log) {
+        Log::Info("[AppleJsonForEconomy] {}", stage);
+    }
 }
 
 std::string AppleJsonForEconomy::CustomJSON() const {

@@ -27,19 +27,25 @@ struct PurchaseInfo {
 /// Turns an App Store receipt of the older, text-based form into the JSON that an economy redeems.
 class AppleJsonForEconomy {
 public:
-    /// Throws on text that is no such receipt. With `log`, it names each stage but never shows what the receipt holds.
-    AppleJsonForEconomy(const std::string& appleTransactionReceiptBase64, bool log);
+    /// Throws on text that is no such receipt. With `logStages`, it names each stage but never shows what the receipt
+    /// holds.
+    AppleJsonForEconomy(const std::string& appleTransactionReceiptBase64, bool logStages);
 
     const std::string& JSON() const { return economyJSON; }
     const zibbo::AppleTransactionReceipt& AppleTransactionReceipt() const { return appleTransactionReceipt; }
     const zibbo::PurchaseInfo& PurchaseInfo() const { return purchaseInfo; }
 
 private:
+    void ExtractASN1(const std::string& base64);
+    template <class T>
+    T ASN1ToJSON(const std::string& asn1) const;
     std::string CustomJSON() const;
+    void Trace(const std::string& stage) const;
 
     std::string economyJSON;
     zibbo::AppleTransactionReceipt appleTransactionReceipt;
     zibbo::PurchaseInfo purchaseInfo;
+    bool log;
 };
 
 }  // namespace zibbo

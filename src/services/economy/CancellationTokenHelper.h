@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stop_token>
+#include <utility>
 
 namespace zibbo {
 
@@ -8,10 +9,15 @@ namespace zibbo {
 class CancellationTokenHelper {
 public:
     std::stop_token cancellationToken() const { return m_CancellationTokenSource.get_token(); }
-    void Dispose() { m_CancellationTokenSource = std::stop_source(std::nostopstate); }
+    void Dispose() {
+        if (!std::exchange(m_Disposed, true)) {
+            m_CancellationTokenSource = std::stop_source(std::nostopstate);
+        }
+    }
 
 private:
     std::stop_source m_CancellationTokenSource;
+    bool m_Disposed = false;
 };
 
 }  // namespace zibbo

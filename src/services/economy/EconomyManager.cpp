@@ -90,23 +90,54 @@ Task<> EconomyManager::Run(int util) {
     if (IsAlive()) {
         PurchaseListData list{ComputeVirtualPurchase(configuration.virtualPurchases)};
         std::ranges::copy(ComputeRealPurchase(configuration.realMoneyPurchases), std::back_inserter(list.purchases));
-        ServiceCache::Open(PURCHASE_DATA).SaveWithKey(list, util);
+        CachePurchaseListData(list, util);
     }
 }
 
+void EconomyManager::CachePurchaseListData(const PurchaseListData& list, int key) {
+    ServiceCache::Open(PURCHASE_DATA).SaveWithKey(list, key);
+}
+
+Task<std::vector<backend::Balance>> EconomyManager::GetEconomyBalances() {
+    return ReadEveryPage(&backend::Economy::GetBalances);
+}
+
+Task<std::vector<backend::InventoryItem>> EconomyManager::GetEconomyPlayerInventory() {
+    return ReadEveryPage(&backend::Economy::GetInventory);
+}
+
 Task<> EconomyManager::RefreshCurrencyBalances() {
-    const std::vector<backend::Balance> balances = co_await ReadEveryPage(&backend::Economy::GetBalances);
+    const std::vector<backend::Balance> balances = co_await GetEconomyBalances();
+    if (IsAlive()) {
+        CacheBalance(balances);
+    }
+}
+
+void EconomyManager::CacheBalance(const std::vector<backend::Balance>& balances) {
+    constexpr std::int64_t MOST = std::numeric_limits<int>::max();
     for (const auto& [currencyId, balance] : balances) {
         // The id comes from outside, and must not get to name any setting it likes.
-        if (IsAlive() && ToCurrencyType(currencyId) != CurrencyType::NONE) {
-            Settings::SetInt(currencyId,
-                             static_cast<int>(std::min<std::int64_t>(balance, std::numeric_limits<int>::max())));
+        if (ToCurrencyType(currencyId) != CurrencyType::NONE) {
+            Settings::SetInt(currencyId, static_cast<int>(std::min(balance, MOST)));
         }
     }
 }
 
+std::pair<int, int> EconomyManager::GetCacheBalance() {
+    return {BalanceCurrency::GetCached(CurrencyType::MONSTER_COIN),
+            BalanceCurrency::GetCached(CurrencyType::SCARE_GEM)};
+}
+
+void EconomyManager::DecrementBalanceCoins(int amount) {
+    BalanceCurrency::DecrementCoins(amount);
+}
+
+void EconomyManager::DecrementBalanceGems(int amount) {
+    BalanceCurrency::DecrementGems(amount);
+}
+
 Task<> EconomyManager::RefreshInventory(int util) {
-    const std::vector<backend::InventoryItem> items = co_await ReadEveryPage(&backend::Economy::GetInventory);
+    const std::vector<backend::InventoryItem> items = co_await GetEconomyPlayerInventory();
     if (IsAlive()) {
         CachePlayerInventory(ComputePlayerInventory(items), util);
     }
@@ -155,8 +186,10 @@ Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualP
     if (!purchase) {
         throw std::runtime_error("No Purchase Data");
     }
-    const int balance = BalanceCurrency::GetCached(purchase->currencyType);
-    if (balance <= 0) {
+    const auto [coins, gems] = GetCacheBalance();
+    const bool inCoins = purchase->currencyType == CurrencyType::MONSTER_COIN;
+    const int balance = inCoins ? coins : gems;
+    if (!BalanceCurrency::IsCached(purchase->currencyType) || balance <= 0) {
         throw std::runtime_error("Invalid Amount");
     }
     if (balance < purchase->amount) {
@@ -165,12 +198,9 @@ Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualP
     std::optional<backend::VirtualPurchaseResult> result;
     try {
         result = co_await Backend().economy.MakeVirtualPurchase(virtualPurchaseId);
+        // First, since the price has been paid even if the inventory's file cannot be written.
+        inCoins ? DecrementBalanceCoins(purchase->amount) : DecrementBalanceGems(purchase->amount);
         AddToPlayerInventory(result->rewards.inventory, ServiceCache::StoredKey());
-        if (purchase->currencyType == CurrencyType::MONSTER_COIN) {
-            BalanceCurrency::DecrementCoins(purchase->amount);
-        } else {
-            BalanceCurrency::DecrementGems(purchase->amount);
-        }
     } catch (const std::exception&) {
         Log::CurrentException("EconomyManager");
     }
@@ -202,8 +232,12 @@ Task<std::optional<backend::RedeemResult>> EconomyManager::MakeAppleRealPurchase
 }
 
 Task<> EconomyManager::GainMonsterCoinCurrency(int amount) {
+    return GainCurrency(EnumName(CurrencyType::MONSTER_COIN), amount);
+}
+
+Task<> EconomyManager::GainCurrency(std::string currencyId, int amount) {
     try {
-        co_await Backend().economy.IncrementBalance(EnumName(CurrencyType::MONSTER_COIN), amount);
+        co_await Backend().economy.IncrementBalance(currencyId, amount);
     } catch (const std::exception&) {
         Log::CurrentException("EconomyManager");
     }

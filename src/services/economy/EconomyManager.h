@@ -57,6 +57,15 @@ private:
     };
 
     void RunByItself() override;
+    static Task<std::vector<backend::Balance>> GetEconomyBalances();
+    static Task<std::vector<backend::InventoryItem>> GetEconomyPlayerInventory();
+    static Task<> GainCurrency(std::string currencyId, int amount);
+    static void CachePurchaseListData(const PurchaseListData& list, int key);
+    static void CacheBalance(const std::vector<backend::Balance>& balances);
+    /// Coins, then gems.
+    static std::pair<int, int> GetCacheBalance();
+    static void DecrementBalanceCoins(int amount);
+    static void DecrementBalanceGems(int amount);
     void CachePlayerInventory(const PlayerInventoryListData& list, int key);
     void AddToPlayerInventory(const std::vector<backend::Amount>& granted, int key);
 

@@ -11,13 +11,20 @@ struct PurchaseData {
     PurchaseData(std::string id, std::vector<std::string> rewardIds)
         : purchaseId(std::move(id)), rewards(std::move(rewardIds)) {}
 
-    CurrencyType currencyType{};  ///< 0 for real money.
+    zibbo::CurrencyType currencyType{};  ///< 0 for real money.
     std::string purchaseId;
     int amount = 0;
     std::vector<std::string> rewards;
     std::vector<int> rewardsAmount;  ///< Only for real money.
     std::string storeIdentifier;     ///< Only for real money.
     FIELDS(currencyType, purchaseId, amount, rewards, rewardsAmount, storeIdentifier)
+
+    auto CurrencyType() const { return currencyType; }
+    const auto& PurchaseId() const { return purchaseId; }
+    int Amount() const { return amount; }
+    const auto& Rewards() const { return rewards; }
+    const auto& RewardsAmount() const { return rewardsAmount; }
+    const auto& StoreIdentifier() const { return storeIdentifier; }
 };
 
 struct PurchaseListData {

@@ -15,14 +15,15 @@ GameNotification::GameNotification(const backend::DeviceNotification& device)
       body(device.text),
       data(device.data),
       badgeNumber(device.badge),
-      showInForeground(device.showInForeground) {}
+      showInForeground(device.showInForeground),
+      BadgeNumber(device.badge) {}
 
 backend::DeviceNotification GameNotification::InternalNotification() const {
     return {.identifier = Id(),
             .title = title,
             .text = body,
             .data = data,
-            .badge = badgeNumber,
+            .badge = BadgeNumber,
             .showInForeground = showInForeground};
 }
 

@@ -40,9 +40,13 @@ struct GameNotification {
     FIELDS(id, title, body, data, badgeNumber)
 
     bool showInForeground = true;
+    int BadgeNumber = 0;  ///< What the device is told. It is never stored.
 
     /// For one that was read from the file.
-    void Init() { showInForeground = false; }
+    void Init() {
+        showInForeground = false;
+        BadgeNumber = 0;
+    }
     std::optional<int> Id() const { return id == 0 ? std::nullopt : std::optional(id); }
     backend::DeviceNotification InternalNotification() const;
     std::string ToString() const;

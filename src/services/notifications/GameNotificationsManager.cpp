@@ -3,17 +3,12 @@
 #include "core/D.h"
 #include "core/GameManager.h"
 #include "core/extensions/ArrayExtensions.h"
-#include "core/files/SaveJSON.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/locale/Localization.h"
 #include "engine/storage/Files.h"
 
 namespace zibbo {
 namespace {
-
-SaveJSON Serializer() {
-    return {GameManager::getSavePath(), GameNotificationsManager::DefaultFilename};
-}
 
 bool HasExpired(const GameNotificationData& data) {
     return data.deliveryTimestamp > 0 &&
@@ -27,7 +22,7 @@ ASSET(LocalNotificationConfig)
 ASSET(LocalNotificationDefinition)
 
 void GameNotificationsManager::InicialiceNotifications() {
-    Instance->StartRoutine(Instance->InitializeCourutine());
+    Instance->Initialize();
 }
 
 Routine GameNotificationsManager::InitializeCourutine() {
@@ -35,14 +30,17 @@ Routine GameNotificationsManager::InitializeCourutine() {
         D::Print("[GameNotificationsManager][InitializeCourutine] NotificationsManager already initialized.");
         co_return;
     }
-    if (!Platform) {
-        Platform = std::make_unique<GameNotificationsPlatform>();
+    if (Platform) {
+        Platform->Dispose();
     }
+    // Held here too, since a second attempt may replace it during the wait.
+    const auto platform = Platform = std::make_shared<GameNotificationsPlatform>();
+    serializer.emplace(GameManager::getSavePath(), DefaultFilename);
     PermissionStatus permission = PermissionStatus::Denied;
-    co_await Platform->RequestNotificationPermission([&](PermissionStatus status) { permission = status; });
+    co_await platform->RequestNotificationPermission([&](PermissionStatus status) { permission = status; });
 
     listNotifications = LoadList();
-    CancelScheduledNotificationsWithCondition(&GameNotificationData::cancelOnOpen, true);
+    CancelScheduledNotificationsOnOpen();
     OnForegrounding();
     Initialized = permission == PermissionStatus::Granted;
 }
@@ -53,9 +51,9 @@ void GameNotificationsManager::OnDestroy() {
     }
 }
 
-std::vector<GameNotificationsManager::Pending> GameNotificationsManager::LoadList() {
+std::vector<GameNotificationsManager::Pending> GameNotificationsManager::LoadList() const {
     try {
-        auto stored = Serializer().Load<GameNotificationWrapper>().value_or(GameNotificationWrapper());
+        auto stored = serializer->Load<GameNotificationWrapper>().value_or(GameNotificationWrapper());
         std::vector<Pending> list;
         for (GameNotification& notification : stored.list) {
             notification.Init();
@@ -69,7 +67,7 @@ std::vector<GameNotificationsManager::Pending> GameNotificationsManager::LoadLis
 }
 
 void GameNotificationsManager::StoreList() const {
-    Serializer().Save(GameNotificationWrapper{ArrayExtensions::Map(listNotifications, &Pending::notification)});
+    serializer->Save(GameNotificationWrapper{ArrayExtensions::Map(listNotifications, &Pending::notification)});
 }
 
 void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction trigger, const std::string& param1,
@@ -92,7 +90,7 @@ void GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerActi
             return data.cancelOnNewSchedule && data.type == static_cast<int>(trigger);
         },
         true);
-    for (const auto& definition : manager.notificationConfig->notifications) {
+    for (const auto& definition : manager.notificationConfig->Notifications()) {
         if (definition->triggerAction != trigger) {
             continue;
         }
@@ -109,7 +107,7 @@ GameNotificationsManager::Pending GameNotificationsManager::CreateAndFillGameNot
     const TextArguments& dataTranslation) const {
     GameNotificationData data = definition.gameNotificationData;
     data.type = static_cast<int>(type);
-    data.body = LocalizeKey(definition.TranslationKey(), dataTranslation);
+    data.body = LocalizeTranslationKey(definition, dataTranslation);
     data.scheduleOnClose = definition.scheduleOnClose;
     data.cancelOnOpen = definition.cancelOnOpen;
     data.cancelOnNewSchedule = definition.cancelOnNewSchedule;
@@ -119,6 +117,11 @@ GameNotificationsManager::Pending GameNotificationsManager::CreateAndFillGameNot
     notification.body = data.body;
     notification.data = data.ToJson();
     return {notification, data};
+}
+
+std::string GameNotificationsManager::LocalizeTranslationKey(const LocalNotificationDefinition& definition,
+                                                             const TextArguments& dataTranslation) {
+    return LocalizeKey(definition.TranslationKey(), dataTranslation);
 }
 
 std::string GameNotificationsManager::LocalizeKey(const std::string& translationKey, const TextArguments& dictionary) {
@@ -143,22 +146,38 @@ void GameNotificationsManager::OnAppFocus(bool focused) {
 }
 
 void GameNotificationsManager::OnForegrounding() {
-    CancelScheduledNotificationsWithCondition(&GameNotificationData::scheduleOnClose, false);
-    CancelScheduledNotificationsWithCondition(HasExpired, true);
+    CancelScheduledNotificationsOnForeground();
+    CancelScheduledNotificationsOnExpire();
 }
 
 void GameNotificationsManager::OnBackground() {
+    ScheduleNotificationsOnBackground();
+    if (printLisrtSheduledNotifications) {
+        Log::Info("[GameNotificationsManager] [OnBackground] listSheduledNotifications Data: {}", PrintList());
+    }
+    StoreList();
+}
+
+void GameNotificationsManager::ScheduleNotificationsOnBackground() {
     // Focus can be lost twice in a row; the copies of the first time must not stay on the device.
-    CancelScheduledNotificationsWithCondition(&GameNotificationData::scheduleOnClose, false);
+    CancelScheduledNotificationsOnForeground();
     for (auto& [notification, data] : listNotifications) {
         if (data.scheduleOnClose) {
             Platform->ScheduleNotification(notification);
         }
     }
-    if (printLisrtSheduledNotifications) {
-        Log::Info("[GameNotificationsManager] [OnBackground] listSheduledNotifications Data: {}", PrintList());
-    }
-    StoreList();
+}
+
+void GameNotificationsManager::CancelScheduledNotificationsOnForeground() {
+    CancelScheduledNotificationsWithCondition(&GameNotificationData::scheduleOnClose, false);
+}
+
+void GameNotificationsManager::CancelScheduledNotificationsOnOpen() {
+    CancelScheduledNotificationsWithCondition(&GameNotificationData::cancelOnOpen, true);
+}
+
+void GameNotificationsManager::CancelScheduledNotificationsOnExpire() {
+    CancelScheduledNotificationsWithCondition(HasExpired, true);
 }
 
 void GameNotificationsManager::CancelScheduledNotificationsWithCondition(
@@ -177,7 +196,8 @@ void GameNotificationsManager::TriggerPrintSheduledNotifications() {
 }
 
 void GameNotificationsManager::PrintSheduledNotifications() {
-    Log::Info("[GameNotificationsManager] stored: {}", Files::Read(Serializer().File()).value_or(""));
+    const std::optional<SaveJSON>& file = Instance->serializer;
+    Log::Info("[GameNotificationsManager] stored: {}", file ? Files::Read(file->File()).value_or("") : "");
     Log::Info("[GameNotificationsManager] pending: {}", Instance->PrintList());
 }
 

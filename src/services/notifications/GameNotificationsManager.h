@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SingletonScene.h"
+#include "core/files/SaveJSON.h"
 #include "engine/locale/TextArguments.h"
 #include "services/notifications/GameNotificationsPlatform.h"
 #include "services/notifications/LocalNotificationConfig.h"
@@ -44,15 +45,23 @@ private:
     };
 
     bool IsReady() const { return Platform && Initialized; }
+    void Initialize() { StartRoutine(InitializeCourutine()); }
     Routine InitializeCourutine();
-    static std::vector<Pending> LoadList();
+    std::vector<Pending> LoadList() const;
     void StoreList() const;
     std::string PrintList() const;
     Pending CreateAndFillGameNotification(const LocalNotificationDefinition& definition,
                                           LocalNotificationTriggerAction type,
                                           const TextArguments& dataTranslation) const;
+    static std::string LocalizeTranslationKey(const LocalNotificationDefinition& definition,
+                                              const TextArguments& dataTranslation);
+    void ProcessInitialNotifications() const { Platform->GetLastNotification(); }
     void OnForegrounding();
     void OnBackground();
+    void ScheduleNotificationsOnBackground();
+    void CancelScheduledNotificationsOnForeground();
+    void CancelScheduledNotificationsOnOpen();
+    void CancelScheduledNotificationsOnExpire();
     /// Withdraws them from the device; with `clear` they also leave the list.
     void CancelScheduledNotificationsWithCondition(const std::function<bool(const GameNotificationData&)>& condition,
                                                    bool clear);
@@ -61,7 +70,8 @@ private:
     bool printLisrtSheduledNotifications = false;
     FIELDS(notificationConfig, printLisrtSheduledNotifications)
 
-    std::unique_ptr<GameNotificationsPlatform> Platform;
+    Shared<GameNotificationsPlatform> Platform;
+    std::optional<SaveJSON> serializer;
     bool Initialized = false;
     std::vector<Pending> listNotifications;
 };

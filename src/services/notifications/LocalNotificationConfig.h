@@ -34,6 +34,8 @@ class LocalNotificationConfig : public Asset {
 public:
     std::vector<Shared<LocalNotificationDefinition>> notifications;
     FIELDS(notifications)
+
+    const auto& Notifications() const { return notifications; }
 };
 
 }  // namespace zibbo
