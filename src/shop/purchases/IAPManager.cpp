@@ -24,15 +24,6 @@ void Trace(std::string_view step, std::string_view detail = {}) {
     }
 }
 
-std::optional<Product> FindProduct(const std::string& storeId) {
-    for (const Product& product : Backend().store.Products()) {
-        if (IAPManager::IsInitialized && product.definition.id == storeId) {
-            return product;
-        }
-    }
-    return std::nullopt;
-}
-
 /// No popup follows a late delivery, so the balances are read afresh.
 Task<bool> RedeemLate(Product product) {
     const Ref<EconomyManager> economy = EconomyManager::Instance;
@@ -77,8 +68,8 @@ Task<> IAPManager::WaitForInicialization() {
 
 void IAPManager::OnCreate() {
     initialized = false;
-    SignalsIAP::_QueryProduct.Add(this,
-                                  [](const std::string& storeId, const auto& answer) { answer(FindProduct(storeId)); });
+    SignalsIAP::_QueryProduct.Add(
+        this, [this](const std::string& storeId, const auto& answer) { answer(FindProduct(storeId)); });
     InitializeStore();
 }
 
@@ -103,8 +94,20 @@ Task<> IAPManager::InitializeStore() {
     }
 }
 
+std::optional<Product> IAPManager::FindProduct(const std::string& storeId) const {
+    if (storeController) {
+        for (const Product& product : storeController->Products()) {
+            if (product.definition.id == storeId) {
+                return product;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void IAPManager::OnInitialized() {
-    for (const Product& product : Backend().store.Products()) {
+    storeController = &Backend().store;
+    for (const Product& product : storeController->Products()) {
         const auto& [title, description, priceText, currency, price] = product.metadata;
         Trace("[OnInitialized] ", fmt::format("{}, {}, {}, {}, {}", title, priceText, description, currency, price));
     }

@@ -38,11 +38,13 @@ protected:
 
 private:
     Task<> InitializeStore();
+    std::optional<backend::Product> FindProduct(const std::string& storeId) const;
     void OnClickRealPurchase(const std::string& productId, const std::string& purchaseId);
     /// The id is empty for a purchase of an earlier scene or run, which no card waits for.
     static Task<> CallEconomyPurchase(backend::Product product, std::string ecomomyRealMoneyPurchaseId);
 
     static inline CompletionSource<> storeAnswered;
+    backend::Store* storeController = nullptr;  ///< Null until the store is initialised.
     std::string currentProductId;
     std::string currentEcomomyRealMoneyPurchase;
 };

@@ -33,7 +33,11 @@ void ForEachCard(ShopConfigData& config, const std::function<void(ShopItemData&)
     }
 }
 
-bool CanBeShown(const ShopItemData& card) {
+/// Only the grid has cards that cost nothing.
+bool CanBeShown(const ShopItemData& card, bool inGrid) {
+    if (!inGrid) {
+        return card.PurchaseData != nullptr;
+    }
     if (card.type == ShopItemType::CURRENCY) {
         return !card.PurchaseData || !card.PurchaseData->rewardsAmount.empty();
     }
@@ -89,10 +93,11 @@ void ShopView::OnCreate() {
     parentTab = node->Child(0);
     parentContent = node->Child(1)->Child(0)->Child(1);
     parentArrow = node->Child(2);
-    ShowOnlyTab(ShopTab::NONE);
     for (int index = 0; index < parentTab->ChildCount(); ++index) {
-        StartTab(parentContent->Child(index));
-        parentTab->Child(index)->Get<Button>()->onClick.Add(
+        PointAtTab(index);
+        ShowCurrentTab(false);
+        StartTab(currentContent);
+        currentTab->Get<Button>()->onClick.Add(
             this, [index] { UiSignalsShop::OnNavigateToTab(static_cast<ShopTab>(index)); });
     }
     LoadShop();
@@ -142,6 +147,7 @@ Task<> ShopView::BuildShop() {
     progress(0.7F);
     shopConfigData = co_await MixShopConfigAndEconomy();
     progress(0.8F);
+    SetActiveTab(intialTab);
     for (int index = 0; index < parentContent->ChildCount(); ++index) {
         BuildTab(index, shopConfigData->shopTabConfigData.at(index));
     }
@@ -243,7 +249,7 @@ void ShopView::MakeVerticalSection(const Ref<Node>& tab, const Section& section,
 void ShopView::MakeCards(const Ref<Node>& container, const std::vector<ShopItemData>& cards,
                          PurchasedRule isPurchased) {
     for (ShopItemData card : cards) {
-        if (!CanBeShown(card)) {
+        if (!CanBeShown(card, static_cast<bool>(container->Get<GridLayout>()))) {
             Log::Error("[ShopView] The card '{}' has no purchase in the economy, and is left out", card.purchaseId);
             continue;
         }
@@ -282,18 +288,23 @@ bool ShopView::HasTab(ShopTab tab) const {
     return tab > ShopTab::NONE && static_cast<int>(tab) < parentTab->ChildCount();
 }
 
-void ShopView::ShowOnlyTab(ShopTab tab) {
-    for (int index = 0; index < parentTab->ChildCount(); ++index) {
-        const bool current = static_cast<ShopTab>(index) == tab;
-        parentTab->Child(index)->Child(0)->SetActive(current);
-        parentArrow->Child(index)->Get<Image>()->SetEnabled(current);
-        parentContent->Child(index)->SetActive(current);
-    }
+void ShopView::PointAtTab(int index) {
+    currentTab = parentTab->Child(index);
+    currentArrow = parentArrow->Child(index)->Get<Image>();
+    currentContent = parentContent->Child(index);
+}
+
+void ShopView::ShowCurrentTab(bool shown) const {
+    currentTab->Child(0)->SetActive(shown);
+    currentArrow->SetEnabled(shown);
+    currentContent->SetActive(shown);
 }
 
 void ShopView::SetActiveTab(ShopTab tab) {
     if (HasTab(tab)) {
-        ShowOnlyTab(tab);
+        ShowCurrentTab(false);
+        PointAtTab(static_cast<int>(tab));
+        ShowCurrentTab(true);
         node->Child(1)->Get<ScrollView>()->StopMovement();
         parentContent->Rect().SetAnchoredPosition({0, 0});
     }
@@ -302,6 +313,7 @@ void ShopView::SetActiveTab(ShopTab tab) {
 void ShopView::ResizeTab() {
     if (std::exchange(isInitialResizeTab, false)) {
         ResizeGridLayoutGroupsSizeY();
+        GameObjectExtensions::SetActive(parentContent->Children(), false);
         SetActiveTab(intialTab);
     }
     const Ref<Node> tab = parentContent->Child(static_cast<int>(intialTab));

@@ -41,7 +41,8 @@ private:
     static void SetUpOneHorizontalElement(const Ref<Node>& horizontalParent);
     void ResizeGridLayoutGroupsSizeY();
     bool HasTab(ShopTab tab) const;
-    void ShowOnlyTab(ShopTab tab);
+    void PointAtTab(int index);
+    void ShowCurrentTab(bool shown) const;
     void CloseLoadingStep();
 
     Shared<SOMonsterIcons> sOShopIcons;
@@ -51,6 +52,8 @@ private:
 
     Shared<ShopConfigData> shopConfigData;
     Ref<Node> parentTab, parentArrow, parentContent;
+    Ref<Node> currentTab, currentContent;
+    Ref<Image> currentArrow;
     std::vector<Ref<GridLayout>> gridLayoutGroupListToCalculate;
     bool isInitialResizeTab = true;
     bool isShopLoaded = false;
