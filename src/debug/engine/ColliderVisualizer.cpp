@@ -30,6 +30,7 @@ std::vector<Vec2> OutlineOf(const Collider& collider) {
 }  // namespace
 
 COMPONENT(ColliderVisualizer)
+ACTION(ColliderVisualizer, AddTargetNamed)
 ACTION(ColliderVisualizer, ClearTargets)
 ACTION(ColliderVisualizer, ToggleDebug)
 

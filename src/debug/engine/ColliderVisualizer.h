@@ -10,6 +10,7 @@ class ColliderVisualizer : public SingletonScene<ColliderVisualizer> {
 public:
     /// Ignores a node with no collider.
     void AddTarget(const Ref<Node>& target);
+    void AddTargetNamed(const std::string& name) { AddTarget(Scenes::Find(name)); }
     void AddTargets(const std::vector<Ref<Node>>& targets);
     void ClearTargets();
     void ToggleDebug(bool isActive);

@@ -5,13 +5,15 @@
 
 namespace zibbo {
 
-TabSystem::TabSystem(const Ref<Node>& parentPanel, std::vector<std::string> names)
+TabSystem::TabSystem(const Ref<Node>& panel, std::vector<std::string> names)
     : tabNames(std::move(names)),
+      parentPanel(panel),
       tabsPanel(Assets::Instantiate("debug/tabs-panel", parentPanel)),
       scrollView(Assets::Instantiate("debug/tab-content", parentPanel)),
       contentPanel(scrollView->Find("ContentPanel")) {
-    for (int index = 0; index < CountTabs(); ++index) {
-        DebugCanvas::CreateButton(tabsPanel, tabNames[index], [this, index] { ShowTabContent(index); });
+    for (int index = 0; index < std::ssize(tabNames); ++index) {
+        tabButtons.push_back(
+            DebugCanvas::CreateButton(tabsPanel, tabNames[index], [this, index] { ShowTabContent(index); }));
     }
     ShowTabContent(0);
 }

@@ -13,7 +13,21 @@ std::string IAPAppleStoreTEST::SampleReceipt() {
         "product-id" = "sample.gems";
         "quantity" = "1";
         "transaction-id" = "1000000000000001";
+        "original-transaction-id" = "1000000000000001";
+        "purchase-date" = "2026-01-05 10:00:00 Etc/GMT";
+        "purchase-date-pst" = "2026-01-05 02:00:00 America/Los_Angeles";
         "purchase-date-ms" = "1767607200000";
+        "original-purchase-date" = "2026-01-05 10:00:00 Etc/GMT";
+        "original-purchase-date-pst" = "2026-01-05 02:00:00 America/Los_Angeles";
+        "original-purchase-date-ms" = "1767607200000";
+        "unique-identifier" = "sample-device";
+        "unique-vendor-identifier" = "sample-vendor";
+        "item-id" = "2";
+        "app-item-id" = "1";
+        "in-app-ownership-type" = "PURCHASED";
+        "is-in-intro-offer-period" = "false";
+        "is-trial-period" = "false";
+        "bvrs" = "1.0";
         "bid" = "example.zibbo";
     })");
     return TextUtils::EncodeBase64(fmt::format(R"({{
