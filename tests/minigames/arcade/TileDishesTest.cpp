@@ -126,7 +126,7 @@ TEST_F(TileDishes, TheTowerRidesThroughTurnsAndStaysOnTheScreen) {
     for (const std::string_view press : {"press btnLeft", "press btnRight", "press btnLeft"}) {
         Do({press, "wait 3", "release", "wait 0.1", "expect text Points/Score 2"});
         EXPECT_EQ(waiter->isRight, Tray()->Position().x > waiter->node->Position().x);
-        EXPECT_NEAR(std::abs(Tray()->Position().x), 7.5, 0.6);
+        EXPECT_NEAR(std::abs(Tray()->Position().x), 6.5, 0.5);
         EXPECT_NEAR(Tray()->Children().back()->LocalPosition().x, 0, 0.2);
     }
 }

@@ -65,7 +65,8 @@ bool TileDishes_PlayerController::DetectLeftButton() const {
 }
 
 void TileDishes_PlayerController::Walk(float speed) {
-    node->Move(Vec2(speed * Time::Delta(), 0));
+    const Vec2 at = node->Position();
+    node->SetPosition(Vec2(Clamp(at.x + speed * Time::Delta(), -walkRange, walkRange), at.y));
     ShowParticles(walkParticles);
 }
 

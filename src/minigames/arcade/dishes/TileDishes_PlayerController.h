@@ -46,6 +46,8 @@ private:
     void RaisePace();
 
     float maxSpeed = 1;
+    /// How far from the middle it can go.
+    float walkRange = 0;
     /// The yaw when facing right, and left.
     float rotationAngle = 0;
     float reverseRotationAngle = 180;
@@ -61,7 +63,7 @@ private:
     int addNeededDishesLastLevel = 0;
     int maxNeededDishesLastLevel = 0;
     Ref<Node> walkParticles;
-    FIELDS_WITH(MonsterModelHolder, maxSpeed, rotationAngle, reverseRotationAngle, substractSpawnTime, minSpawnTime,
+    FIELDS_WITH(MonsterModelHolder, maxSpeed, walkRange, rotationAngle, reverseRotationAngle, substractSpawnTime, minSpawnTime,
                 addFallSpeed, maxFallSpeed, addNormalDishSpawn, maxNormalDishSpawn, subtractSpecialDishSpawn,
                 minSpecialDishSpawn, neededDishesLastLevel, addNeededDishesLastLevel, maxNeededDishesLastLevel,
                 levelController, spawner, handHolder, initialText, nextRoundParticles, walkParticles)
