@@ -63,10 +63,11 @@ private:
     int addNeededDishesLastLevel = 0;
     int maxNeededDishesLastLevel = 0;
     Ref<Node> walkParticles;
-    FIELDS_WITH(MonsterModelHolder, maxSpeed, walkRange, rotationAngle, reverseRotationAngle, substractSpawnTime, minSpawnTime,
-                addFallSpeed, maxFallSpeed, addNormalDishSpawn, maxNormalDishSpawn, subtractSpecialDishSpawn,
-                minSpecialDishSpawn, neededDishesLastLevel, addNeededDishesLastLevel, maxNeededDishesLastLevel,
-                levelController, spawner, handHolder, initialText, nextRoundParticles, walkParticles)
+    FIELDS_WITH(MonsterModelHolder, maxSpeed, walkRange, rotationAngle, reverseRotationAngle, substractSpawnTime,
+                minSpawnTime, addFallSpeed, maxFallSpeed, addNormalDishSpawn, maxNormalDishSpawn,
+                subtractSpecialDishSpawn, minSpecialDishSpawn, neededDishesLastLevel, addNeededDishesLastLevel,
+                maxNeededDishesLastLevel, levelController, spawner, handHolder, initialText, nextRoundParticles,
+                walkParticles)
 
     float _lastXPos = 0;
 };
