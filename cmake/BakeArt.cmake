@@ -1,6 +1,7 @@
-# The target `art` fills <build>/baked with a PNG for every SVG under assets/art, the font and the sorting layers.
+# The target `art` fills <build>/baked with a WebP for every SVG under assets/art, the font and the sorting layers.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(CWEBP cwebp REQUIRED)
 find_file(GAME_FONT Quicksand-Bold.ttf REQUIRED
           PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/quicksand quicksand TTF)
 
@@ -22,16 +23,16 @@ configure_file("${CMAKE_SOURCE_DIR}/assets/sorting-layers.yaml" "${baked_dir}/so
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE "${art_dir}" "${art_dir}/*.svg")
 set(baked_pictures)
 foreach(picture IN LISTS pictures)
-    string(REGEX REPLACE "\\.svg$" ".png" png "${baked_dir}/${picture}")
+    string(REGEX REPLACE "\\.svg$" ".webp" webp "${baked_dir}/${picture}")
     add_custom_command(
-        OUTPUT "${png}"
-        COMMAND "${CMAKE_COMMAND}" "-DSVG=${art_dir}/${picture}" "-DPNG=${png}" "-DCACHE_DIR=${art_cache}"
-                "-DRSVG_CONVERT=${RSVG_CONVERT}" -P "${bake_script}"
+        OUTPUT "${webp}"
+        COMMAND "${CMAKE_COMMAND}" "-DSVG=${art_dir}/${picture}" "-DWEBP=${webp}" "-DCACHE_DIR=${art_cache}"
+                "-DRSVG_CONVERT=${RSVG_CONVERT}" "-DCWEBP=${CWEBP}" -P "${bake_script}"
         DEPENDS "${art_dir}/${picture}" "${bake_script}"
-        DEPFILE "${png}.d"
+        DEPFILE "${webp}.d"
         COMMENT "Baking ${picture}"
         VERBATIM)
-    list(APPEND baked_pictures "${png}")
+    list(APPEND baked_pictures "${webp}")
 endforeach()
 
 add_custom_target(art ALL DEPENDS ${baked_pictures})

@@ -1,4 +1,5 @@
-# Bakes SVG to PNG at its data-scale. Results are kept in CACHE_DIR by content, so a clean build copies them.
+# Bakes SVG to WEBP at its data-scale, without loss: that takes little more than half the room of a PNG. Results are
+# kept in CACHE_DIR by content, so a clean build copies them.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,27 +23,28 @@ while(unread MATCHES "href=\"([^\"#]+\\.svg)(.*)")
         string(APPEND source "${text}")
     endif()
 endwhile()
-string(REPLACE " " "\\ " rule "${PNG}:;${inputs}")
+string(REPLACE " " "\\ " rule "${WEBP}:;${inputs}")
 list(JOIN rule " " rule)
-file(WRITE "${PNG}.d" "${rule}\n")
+file(WRITE "${WEBP}.d" "${rule}\n")
 
 string(SHA1 hash "${scale} ${source}")
-set(cached "${CACHE_DIR}/${hash}.png")
+set(cached "${CACHE_DIR}/${hash}.webp")
 
 if(EXISTS "${cached}")
-    file(COPY_FILE "${cached}" "${PNG}")
+    file(COPY_FILE "${cached}" "${WEBP}")
     return()
 endif()
 
-execute_process(COMMAND "${RSVG_CONVERT}" --zoom "${scale}" --output "${PNG}" "${SVG}" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${RSVG_CONVERT}" --zoom "${scale}" "${SVG}"
+                COMMAND "${CWEBP}" -quiet -z 3 -exact -o "${WEBP}" -- - COMMAND_ERROR_IS_FATAL ANY)
 
 # Another build may be reading the cache, so a picture appears there whole or not at all. A cache that cannot be
 # written is no error.
 if(NOT IS_DIRECTORY "${CACHE_DIR}")
     execute_process(COMMAND "${CMAKE_COMMAND}" -E make_directory "${CACHE_DIR}" ERROR_QUIET)
 endif()
-string(SHA1 writer "${PNG}")
-file(COPY_FILE "${PNG}" "${cached}.${writer}" RESULT copied)
+string(SHA1 writer "${WEBP}")
+file(COPY_FILE "${WEBP}" "${cached}.${writer}" RESULT copied)
 if(copied STREQUAL "0")
     file(RENAME "${cached}.${writer}" "${cached}" RESULT renamed)
 endif()

@@ -3,7 +3,7 @@
 
 install(TARGETS zibbo RUNTIME DESTINATION bin)
 install(DIRECTORY assets DESTINATION share/zibbo)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/baked DESTINATION share/zibbo PATTERN "*.d" EXCLUDE)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/baked DESTINATION share/zibbo FILES_MATCHING REGEX "\\.(webp|ttf|yaml)$")
 install(FILES packaging/org.zibbo.Zibbo.desktop DESTINATION share/applications)
 install(FILES packaging/org.zibbo.Zibbo.metainfo.xml DESTINATION share/metainfo)
 install(FILES assets/art/ui/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME org.zibbo.Zibbo.svg)

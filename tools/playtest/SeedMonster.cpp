@@ -2,8 +2,6 @@
 
 #include "core/extensions/ObjectExtensions.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Paths.h"
 #include "monster/records/MonsterSaverrr.h"
 #include "monster/rig/MonsterCategories.h"
 #include "monster/rig/MonsterPictures.h"
@@ -16,7 +14,7 @@ namespace {
 constexpr int VOICES = 6;
 
 std::string ColouredPng(const std::string& pieceKey) {
-    return Files::Read(Paths::Baked() / (MonsterPictures::FamilyColoursOf(pieceKey) + ".png")).value();
+    return Assets::Get<Sprite>(MonsterPictures::FamilyColoursOf(pieceKey))->GetTexture()->CopyPixels().EncodePng();
 }
 
 std::string PieceKey(const std::string& category, const std::string& label) {

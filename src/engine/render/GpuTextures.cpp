@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <deque>
+#include <future>
+
+#include "engine/render/WebP.h"
 
 namespace engine {
 namespace {
@@ -11,18 +15,24 @@ constexpr std::size_t BUDGET_BYTES = 32 << 20;
 
 /// Something that pops up from nothing passes through every level; starting here spares a decode for each.
 constexpr int COARSEST_FIRST_LEVEL = 1;
+/// Each holds a whole picture in memory until it is uploaded.
+constexpr std::size_t DECODES_AT_ONCE = 4;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-void Premultiply(Bitmap& bitmap) {
+/// Says whether every pixel was opaque.
+bool Premultiply(Bitmap& bitmap) {
+    bool opaque = true;
     for (Pixel& pixel : bitmap.Pixels()) {
         if (pixel.a == 255) continue;
+        opaque = false;
         const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
     }
+    return opaque;
 }
 
 Bitmap Halved(const Bitmap& source) {
@@ -57,43 +67,63 @@ GpuTextures::~GpuTextures() {
     }
 }
 
-SDL_Texture* GpuTextures::Get(const Texture& texture, int level) {
-    const auto [found, isNew] = entries.try_emplace(&texture);
-    Entry& entry = found->second;
-    if (isNew || level < entry.finest) {
-        Create(texture, entry, std::min(level, COARSEST_FIRST_LEVEL));
-    } else if (!texture.stale.IsEmpty()) {
-        Upload(texture.Pixels(), texture.stale, entry);
+void GpuTextures::Prepare(std::span<const DrawList::Batch> batches) {
+    std::vector<const Texture*> missing;
+    for (const DrawList::Batch& batch : batches) {
+        const Texture* texture = batch.texture;
+        if (!texture) continue;
+        Entry& entry = entries[texture];
+        entry.lastFrame = frame;
+        if (batch.level < entry.finest) {
+            entry.finest = std::min(batch.level, COARSEST_FIRST_LEVEL);
+            if (std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+        } else if (!texture->stale.IsEmpty()) {
+            Upload(texture->Pixels(), texture->stale, entry);
+        }
+        texture->stale = {};
     }
-    texture.stale = {};
-    entry.lastFrame = frame;
+
+    const auto decode = [](const Texture* texture) -> std::optional<Bitmap> {
+        if (texture->pixels) return std::nullopt;
+        return texture->file.empty() ? Bitmap::DecodePng(texture->compressed) : WebP::Decode(texture->file);
+    };
+    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    for (auto next = missing.begin(); const Texture* texture : missing) {
+        while (next != missing.end() && decoding.size() < DECODES_AT_ONCE) {
+            decoding.push_back(std::async(decode, *next++));
+        }
+        const std::optional<Bitmap> decoded = decoding.front().get();
+        decoding.pop_front();
+        const bool isWhole = decoded && decoded->Area() == PixelRect{0, 0, texture->Width(), texture->Height()};
+        Create(*texture, entries[texture], isWhole ? *decoded : texture->Pixels());
+    }
+}
+
+SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint) {
+    const Entry& entry = entries.at(&texture);
+    // Without blending, a driver can skip whatever a backdrop hides.
+    SDL_SetTextureBlendMode(entry.levels[level],
+                            entry.opaque && opaqueTint ? SDL_BLENDMODE_NONE : PremultipliedBlend());
     return entry.levels[level];
 }
 
-void GpuTextures::Create(const Texture& texture, Entry& entry, int finest) {
+void GpuTextures::Create(const Texture& texture, Entry& entry, const Bitmap& pixels) {
     texture.uploadedTo = this;
-    entry.finest = finest;
     entry.levels.resize(texture.LevelCount());
-    for (int level = finest; level < texture.LevelCount() && !entry.levels[level]; ++level) {
+    for (int level = entry.finest; level < texture.LevelCount() && !entry.levels[level]; ++level) {
         const int width = Texture::SideAt(texture.Width(), level);
         const int height = Texture::SideAt(texture.Height(), level);
         SDL_Texture* copy =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        SDL_SetTextureBlendMode(copy, PremultipliedBlend());
         SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
         entry.levels[level] = copy;
         entry.bytes += sizeof(Pixel) * width * height;
         bytes += sizeof(Pixel) * width * height;
     }
-    const PixelRect whole{0, 0, texture.Width(), texture.Height()};
-    if (texture.pixels) {
-        Upload(*texture.pixels, whole, entry);
-    } else {
-        Upload(texture.Decode(), whole, entry);
-    }
+    Upload(pixels, pixels.Area(), entry);
 }
 
-void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, const Entry& entry) {
+void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry) {
     // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
     constexpr int STRIP_ROWS = 64;
     const int levelCount = static_cast<int>(entry.levels.size());
@@ -104,7 +134,7 @@ void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, const Entry& entr
 
     for (int top = area.top; top < area.bottom; top += STRIP_ROWS) {
         Bitmap strip = pixels.Cropped({area.left, top, area.right, std::min(top + STRIP_ROWS, area.bottom)});
-        Premultiply(strip);
+        entry.opaque &= Premultiply(strip);
         for (int level = 0; level < levelCount; ++level) {
             if (level > 0) strip = Halved(strip);
             if (!entry.levels[level]) continue;

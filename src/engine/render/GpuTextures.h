@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -18,8 +20,10 @@ public:
     GpuTextures(const GpuTextures&) = delete;
     GpuTextures& operator=(const GpuTextures&) = delete;
 
-    /// Uploads whatever is missing or has changed. Null when the driver refuses it.
-    SDL_Texture* Get(const Texture& texture, int level);
+    /// Uploads whatever the batches need that is missing or has changed. Files are decoded several at a time.
+    void Prepare(std::span<const DrawList::Batch> batches);
+    /// A prepared texture, set to be drawn with a tint that is opaque or not. Null when the driver refused it.
+    SDL_Texture* Get(const Texture& texture, int level, bool opaqueTint);
     void Drop(const Texture& texture);
     /// While the copies take more than their budget, drops those that have gone unused the longest.
     void EndFrame();
@@ -27,13 +31,14 @@ public:
 private:
     struct Entry {
         std::vector<SDL_Texture*> levels;
-        int finest = 0;
+        int finest = std::numeric_limits<int>::max();
+        bool opaque = true;
         std::size_t bytes = 0;
         long lastFrame = 0;
     };
 
-    void Create(const Texture& texture, Entry& entry, int finest);
-    static void Upload(const Bitmap& pixels, PixelRect area, const Entry& entry);
+    void Create(const Texture& texture, Entry& entry, const Bitmap& pixels);
+    static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry);
 
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, Entry> entries;

@@ -45,7 +45,7 @@ Shared<Sprite> Sprite::LoadFile(const std::string& key) {
         ReadAttribute(attributes, "data-pivot", sprite->pivot.x, sprite->pivot.y);
         ReadAttribute(attributes, "data-border", border.left, border.top, border.right, border.bottom);
         if (sprite->size.x <= 0 || sprite->size.y <= 0) throw ContentError("expected a width and a height");
-        sprite->texture = std::make_shared<Texture>(Paths::Baked() / (key + ".png"));
+        sprite->texture = std::make_shared<Texture>(Paths::Baked() / (key + ".webp"));
     } catch (const std::runtime_error& error) {
         throw ContentError(key + ".svg: " + error.what());
     }

@@ -117,6 +117,7 @@ struct Window::Device {
 
         Font::TrimCache();
         drawer.Draw(list, picture.w, picture.h);
+        textures->Prepare(list.Batches());
 
         SDL_RenderSetViewport(renderer.get(), &picture);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -130,11 +131,13 @@ struct Window::Device {
     }
 
     void Submit(const DrawList::Batch& batch) {
-        SDL_Texture* texture = batch.texture ? textures->Get(*batch.texture, batch.level) : nullptr;
+        const std::span points = list.Points().subspan(batch.firstPoint, batch.pointCount);
+        const bool opaque = std::ranges::all_of(points, [](const auto& point) { return point.color.a == 255; });
+        SDL_Texture* texture = batch.texture ? textures->Get(*batch.texture, batch.level, opaque) : nullptr;
         if (batch.texture && !texture) return;
         const SDL_Rect clip{batch.clip.left, batch.clip.top, batch.clip.Width(), batch.clip.Height()};
         SDL_RenderSetClipRect(renderer.get(), &clip);
-        const DrawList::Point& first = list.Points()[batch.firstPoint];
+        const DrawList::Point& first = points.front();
         constexpr int STRIDE = sizeof(DrawList::Point);
         SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.uv.x, STRIDE,
