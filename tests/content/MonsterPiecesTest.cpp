@@ -58,10 +58,7 @@ TEST(Content, EveryPieceIsInItsLibraryTheRelationTheIconsAndTheCreatorsConfig) {
     for (const std::string& key : Assets::Keys("art", ".svg")) {
         if (!key.starts_with("monsters/") || key.ends_with("-icon")) continue;
         EXPECT_TRUE(listedArt.contains(key)) << key << " is neither in a library nor an extra part";
-        if (!key.starts_with("monsters/ufo/")) {
-            EXPECT_EQ(Assets::Get<Sprite>(MonsterPictures::FamilyColoursOf(key))->Size(),
-                      Assets::Get<Sprite>(key)->Size());
-        }
+        EXPECT_EQ(Assets::Get<Sprite>(MonsterPictures::FamilyColoursOf(key))->Size(), Assets::Get<Sprite>(key)->Size());
     }
     Assets::Reset();
 }
