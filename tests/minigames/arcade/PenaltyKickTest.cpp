@@ -157,6 +157,29 @@ TEST_F(Kicking, OnlyAHardShotShattersTheIce) {
     }
 }
 
+TEST_F(Kicking, TheTwinMirrorsTheShotAndGoesWhenItLeavesTheView) {
+    Open("penalty/layouts/twin");
+    const Ref<Rigidbody> twin = Scenes::Find("Twin")->Get<Rigidbody>();
+    Kick(ball->maxForce);
+    const Vec2 shot = ball->node->Get<Rigidbody>()->Velocity();
+    EXPECT_NEAR(twin->Velocity().x, -shot.x, 0.1);
+    EXPECT_NEAR(twin->Velocity().y, shot.y, 0.3);
+    twin->node->SetPosition({-10, 0, 0});
+    FrameLoop::Run(0.1);
+    EXPECT_FALSE(twin);
+}
+
+TEST_F(Kicking, TheTrampolineThrowsOnlyOnce) {
+    Open("penalty/layouts/trampoline");
+    const Vec3 above = Scenes::Find("Trampoline")->Position() + Vec3(0, 1, 0);
+    for (const bool isThrown : {true, false}) {
+        ball->node->SetPosition(above);
+        ball->node->Get<Rigidbody>()->SetVelocity({0, 0});
+        FrameLoop::Run(0.8);
+        EXPECT_EQ(ball->node->Position().y > above.y, isThrown);
+    }
+}
+
 TEST_F(Kicking, TheDrakeBurnsOnlyWhileItsFlameIsSeen) {
     using enum PenaltyKickDrakeFire::State;
     Open("penalty/layouts/drake");
