@@ -24,8 +24,8 @@ Shared<Sprite> SwitchableTile::GetNextSprite(int index) {
     return sprites[index];
 }
 
-const Sprite* SwitchableTile::CurrentSprite() const {
-    return Has(spriteIndex) ? sprites[spriteIndex].get() : nullptr;
+TileData SwitchableTile::GetTileData() const {
+    return Has(spriteIndex) ? TileData{sprites[spriteIndex].get(), solid} : TileData{};
 }
 
 }  // namespace zibbo

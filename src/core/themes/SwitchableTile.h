@@ -15,7 +15,8 @@ public:
     Shared<Sprite> GetNextSprite();
     /// Selects a sprite; null, and no change, when there is none with that index.
     Shared<Sprite> GetNextSprite(int index);
-    const Sprite* CurrentSprite() const override;
+    /// With no sprite, its cells are empty.
+    TileData GetTileData() const override;
 
 private:
     bool Has(int index) const { return index >= 0 && std::cmp_less(index, sprites.size()); }

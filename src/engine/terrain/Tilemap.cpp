@@ -34,7 +34,7 @@ void Tilemap::Draw(DrawList& list) {
     list.SetTransform(node->WorldMatrix());
     // One kind of tile after another, so that each is a single batch.
     for (const auto& [symbol, tile] : legend) {
-        const Sprite* sprite = tile ? tile->CurrentSprite() : nullptr;
+        const Sprite* sprite = tile ? tile->GetTileData().sprite : nullptr;
         for (int y = 0; sprite && y < Rows(); ++y) {
             const std::string& row = rows[Rows() - 1 - y];
             for (size_t x = row.find(symbol); x != std::string::npos; x = row.find(symbol, x + 1)) {

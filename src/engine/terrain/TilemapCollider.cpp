@@ -12,7 +12,7 @@ std::vector<Figure> TilemapCollider::Figures() const {
     if (!map) return {};
     const auto isSolid = [&](int x, int y) {
         const Shared<Tile> tile = map->GetTile(x, y);
-        return tile && tile->solid;
+        return tile && tile->GetTileData().solid;
     };
     std::vector<Figure> outlines;
     for (std::vector<Vec2>& corners : polygon::TraceCells(map->Columns(), map->Rows(), isSolid)) {

@@ -175,7 +175,7 @@ TEST_F(Running, AStretchWearsItsLandscapeAndFillsEachSlotAtMostOnce) {
         platform->Init(forest);
         EXPECT_TRUE(stretch->Find("Props/enchantedForest")->IsActive());
         EXPECT_FALSE(stretch->Find("Props/graveyard")->IsActive());
-        EXPECT_EQ(stretch->Find("Platform")->Get<Tilemap>()->GetTile(0, 0)->CurrentSprite()->Key(),
+        EXPECT_EQ(stretch->Find("Platform")->Get<Tilemap>()->GetTile(0, 0)->GetTileData().sprite->Key(),
                   "themes/forest/tile-fill");
         for (int use = 0; use < 5; ++use) {
             platform->Use(*stretch);

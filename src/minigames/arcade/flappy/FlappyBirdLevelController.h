@@ -9,12 +9,6 @@ namespace zibbo {
 
 /// The tapping flight, in the older frame. It keeps no score, and saves once the player has fallen.
 class FlappyBirdLevelController : public OlderLevelController {
-public:
-    void OnContinue() { SetPause(false); }
-    /// Stops or starts time, and shows no panel.
-    static void PauseGame(bool pause) { Time::SetScale(pause ? 0 : 1); }
-    void OnConfimrExit() { OnExit(); }
-
 protected:
     Ref<MonsterModelHolder> Player() const override { return movement; }
     int Score() const override { return 0; }

@@ -30,7 +30,7 @@ void OlderLevelController::OnAwake() {
 
 void OlderLevelController::PrepareUi() {
     frame->btnPause->onClick.Add(this, &OlderLevelController::OnPause);
-    frame->pausePanel->Init().AddContinue([this] { SetPause(false); }).AddExit([this] { OnExit(); });
+    frame->pausePanel->Init().AddContinue([this] { OnContinue(); }).AddExit([this] { OnConfimrExit(); });
     frame->endGamePanel->node->SetActive(false);
     frame->endGamePanel->Init();
     frame->btnEndGameExit->onClick.Add(this, &OlderLevelController::OnExit);
@@ -80,7 +80,7 @@ void OlderLevelController::ChangePlayerLevel(int preveLevel, float prevProgres, 
 void OlderLevelController::SetPause(bool pause) {
     frame->pausePanel->SetActive(pause);
     frame->pointsPanel->SetActive(!pause && !hasEnded);
-    Time::SetScale(pause ? 0 : 1);
+    PauseGame(pause);
 }
 
 void OlderLevelController::OnReload() {

@@ -40,6 +40,10 @@ protected:
 
     virtual void SetPause(bool pause);
     void OnPause() { SetPause(true); }
+    void OnContinue() { SetPause(false); }
+    /// Stops or starts time, and shows no panel.
+    static void PauseGame(bool pause) { Time::SetScale(pause ? 0 : 1); }
+    void OnConfimrExit() { OnExit(); }
     /// Parks the monster where the reloaded scene finds it.
     virtual void OnReload();
     virtual void OnExit();

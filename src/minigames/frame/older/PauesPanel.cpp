@@ -5,12 +5,12 @@ namespace zibbo {
 COMPONENT(PauesPanel)
 
 PauesPanel& PauesPanel::Init() {
-    btnInstructions->onClick.Add(this, [this] { instructionsPanel->SetActive(true); });
-    instructionsPanel->AddOnConfirm([this] { instructionsPanel->SetActive(false); });
+    btnInstructions->onClick.Add(this, &PauesPanel::OnInstruction);
+    instructionsPanel->AddOnConfirm([this] { OnInstructionBack(); });
     btnOptions->onClick.Add(this, [this] { optionsPanel->SetActive(true); });
     optionsPanel->AddBackCallback([this] { optionsPanel->SetActive(false); });
-    btnExit->onClick.Add(this, [this] { exitPopUp->SetActive(true); });
-    exitPopUp->AddOnCancel([this] { exitPopUp->SetActive(false); }).AddOnConfirm([this] {
+    btnExit->onClick.Add(this, &PauesPanel::OnExit);
+    exitPopUp->AddOnCancel([this] { OnCancelExit(); }).AddOnConfirm([this] {
         if (exitCallback) {
             exitCallback();
         }

@@ -15,6 +15,11 @@ public:
     void SetActive(bool active) { node->SetActive(active); }
 
 private:
+    void OnInstruction() { instructionsPanel->SetActive(true); }
+    void OnInstructionBack() { instructionsPanel->SetActive(false); }
+    void OnExit() { exitPopUp->SetActive(true); }
+    void OnCancelExit() { exitPopUp->SetActive(false); }
+
     Ref<Button> btnContinue;
     Ref<Button> btnInstructions;
     Ref<Button> btnOptions;

@@ -17,7 +17,9 @@ void InfiniteRunnerController::OnAwake() {
 void InfiniteRunnerController::ChooseVariation() {
     const bool isGraveyard = Random::Chance(0.5F) || forceGraveyard;
     levelName = isGraveyard ? "graveyard" : "enchantedForest";
-    platformGenerator->platformVariationName = levelName;
+    if (platformGenerator) {
+        platformGenerator->platformVariationName = levelName;
+    }
     paralaxGraveyard->SetActive(isGraveyard);
     paralaxEnchantedForest->SetActive(!isGraveyard);
 }

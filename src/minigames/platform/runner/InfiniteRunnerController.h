@@ -12,10 +12,6 @@ namespace zibbo {
 /// The infinite runner's scene: it picks the landscape, and holds the runner until the screen has turned and the
 /// frame's intro has been confirmed. The score is the distance.
 class InfiniteRunnerController : public OlderLevelController {
-public:
-    static void PauseGame(bool pause) { Time::SetScale(pause ? 0 : 1); }
-
-private:
     Ref<MonsterModelHolder> Player() const override { return playerMovement; }
     int Score() const override { return pointer->currentScore; }
     void OnAwake() override;
@@ -28,6 +24,7 @@ private:
     void AffterRotatePorUp() { playerMovement->Stop(false, false); }
     static void OnAnimationFallEnd();
 
+    /// Empty in a scene that lays its ground another way.
     Ref<PlatformGeneratorrr> platformGenerator;
     Ref<Node> paralaxGraveyard;
     Ref<Node> paralaxEnchantedForest;

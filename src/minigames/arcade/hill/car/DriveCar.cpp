@@ -158,7 +158,8 @@ void DriveCar::ShowExhaustAndDust(bool onGround) {
     if (Pedal() > 0) {
         propulsorFireParticle->Stop();
     }
-    onGround&& std::abs(carRb->Velocity().x) > DUSTY_SPEED ? dustParticle->Play() : dustParticle->Stop();
+    const bool raisesDust = onGround && std::abs(carRb->Velocity().x) > DUSTY_SPEED;
+    raisesDust ? dustParticle->Play() : dustParticle->Stop();
 }
 
 void DriveCar::ScaleCamera(bool onGround) {

@@ -10,6 +10,7 @@
 #include "minigames/arcade/hill/car/FuelController.h"
 #include "minigames/arcade/hill/car/TwistCounter.h"
 #include "minigames/frame/shared/MonsterModelHolder.h"
+#include "minigames/platform/shared/sprint/MonsterParticleController.h"
 
 namespace zibbo {
 
@@ -19,6 +20,8 @@ class DriveCar : public MonsterModelHolder {
 public:
     /// The whole monster, also once the end stage has taken it out of the car.
     Ref<Node> GetModel() const override { return anim->node; }
+    /// Empty for a model that carries no effects.
+    Ref<MonsterParticleController> MonsterParticle() const { return MonsterParticleController::Of(*GetModel()); }
     /// -1 for gas, 1 for the brake and 0 for neither, on the ground and in the air.
     float Pedal() const { return direction + rDirection; }
 
@@ -36,6 +39,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
+    void OnModelAdded(const Ref<Node>& model) override { monsterHeadName = model->Name(); }
 
     bool TouchesGround(const WheelJoint& wheel) const;
     /// Empty while a finger is down on neither pedal.
