@@ -1,33 +1,17 @@
 #pragma once
 
-#include "core/Game.h"
 #include "engine/ui/Text.h"
+#include "minigames/frame/shared/Pointer.h"
 
 namespace zibbo {
 
-/// Scores the distance that its node has come, plus bonuses. Once there is a bonus, going back costs points.
-class SpookyPointer : public Component {
-public:
-    int Points() const { return currentScore; }
-    void AddPoints(int points);
-    void CheckForAdditionalScore(int points) { additionalScore += points; }
-
-    int currentScore = 0;
-    int additionalScore = 0;
-    int totalPoints = 0;
-
-private:
-    void OnStart() override;
+/// The hill climb's score, which it writes to a text itself. Once there is a bonus, going back costs points.
+class SpookyPointer : public Pointer {
     void OnFrame() override;
-    void Show() { scoreText->SetText(std::to_string(currentScore + additionalScore)); }
+    void Show() override { scoreText->SetText(std::to_string(totalPoints)); }
 
     Ref<Text> scoreText;
-    /// By height, when off.
-    bool useXaxis = false;
-    bool usePosition = true;
-    FIELDS(currentScore, additionalScore, totalPoints, scoreText, useXaxis, usePosition)
-
-    Vec3 initialPos{0};
+    FIELDS_WITH(Pointer, scoreText)
 };
 
 }  // namespace zibbo

@@ -13,7 +13,7 @@ constexpr float POINTS_PER_UNIT_UP = 2;
 
 void Pointer::OnStart() {
     initialPos = node->Position();
-    SignalsMinigame::OnPrintPoins(currentScore);
+    AddPoints(0);
 }
 
 void Pointer::OnFrame() {
@@ -34,6 +34,10 @@ int Pointer::DistanceScore() const {
 void Pointer::AddPoints(int points) {
     currentScore += points;
     totalPoints = currentScore + additionalScore;
+    Show();
+}
+
+void Pointer::Show() {
     SignalsMinigame::OnPrintPoins(totalPoints);
 }
 

@@ -19,8 +19,8 @@ public:
 protected:
     void OnStart() override;
     void OnFrame() override;
-
-private:
+    /// Tells the HUD.
+    virtual void Show();
     int DistanceScore() const;
 
     bool useXaxis = false;
@@ -28,6 +28,7 @@ private:
     bool usePosition = true;
     FIELDS(currentScore, additionalScore, totalPoints, useXaxis, usePosition)
 
+private:
     Vec3 initialPos{0};
 };
 

@@ -122,7 +122,7 @@ TEST_F(HillClimb, FuelWaitsForTheFirstTouchAndACanPutsSomeBack) {
 }
 
 TEST_F(HillClimb, ATurnInTheAirPaysAndAStoppedCarScoresNoMore) {
-    Toss(11);
+    Toss(13.2F);
     FrameLoop::Run(0.15);
     Hold("btnGas", 1.65);
     EXPECT_EQ(score->additionalScore, 25);
@@ -140,7 +140,7 @@ TEST_F(HillClimb, ATurnInTheAirPaysAndAStoppedCarScoresNoMore) {
 }
 
 TEST_F(HillClimb, LandingOnTheHeadEndsTheRunOnce) {
-    Toss(8);
+    Toss(9.6F);
     FrameLoop::Run(0.15);
     Hold("btnBrake", 0.8);
     FrameLoop::Run(1);

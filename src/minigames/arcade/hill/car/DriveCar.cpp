@@ -8,7 +8,6 @@
 #include "minigames/arcade/hill/car/DriveCarDeadDeceleration.h"
 #include "minigames/frame/EndingSignals.h"
 #include "minigames/frame/shared/Follower.h"
-#include "minigames/frame/shared/Pointer.h"
 #include "minigames/platform/shared/original/PlayerEndChecker.h"
 
 namespace zibbo {
@@ -195,7 +194,7 @@ void DriveCar::PayFlip(std::string_view name) {
 void DriveCar::Stop() {
     propulsorFireParticle->node->SetActive(false);
     dustParticle->Stop();
-    Disable<TwistCounter, Original::PlayerEndChecker, Pointer, SpookyPointer, FuelController, DriveCar>(*node);
+    Disable<TwistCounter, Original::PlayerEndChecker, Pointer, FuelController, DriveCar>(*node);
     wheelsPhysMat->friction = STOPPING_FRICTION;
     node->Add<DriveCarDeadDeceleration>();
 }
