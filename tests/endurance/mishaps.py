@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Nothing is lost: not when the game dies or the disk fills in the middle of a save, nor when a file is damaged."""
+import itertools
+import random
+import shutil
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.append(str(Path(__file__).resolve().parents[2] / "tools/playtest"))
+from driver import CREATOR, LOBBY, RETURNING_PLAYER, Died, Game, require_sound_books, scratch
+
+BUILD = sys.argv.pop(1)
+MONSTERS_FILE = "save/TU9OU1RFUlNfREFUQQ=="
+
+
+class Household(unittest.TestCase):
+    """Two monsters and some coins, copied afresh for each mishap."""
+
+    def setUp(self):
+        folder = Path(self.enterContext(scratch()))
+        self.original, self.data = folder / "original", folder / "data"
+        with Game(BUILD, self.original) as game:
+            game.do(*RETURNING_PLAYER, "monster Bo robot", "monster Ada dragon 3 0.5", "grant MONSTER_COIN 200")
+            game.open(LOBBY)
+
+    def start_over(self):
+        shutil.rmtree(self.data, ignore_errors=True)
+        shutil.copytree(self.original, self.data)
+
+    def monsters_of(self, game):
+        """Each monster's record and pictures."""
+        def pictures(name):
+            return {file.name: file.read_bytes() for file in (self.data / "save" / name).glob("*")}
+        return {record["name"]: (record, pictures(record["name"])) for record in game.do("monsters")["monsters"]}
+
+    def come_back(self):
+        """The game must go on: the lobby shows a monster, and its list opens."""
+        with Game(BUILD, self.data) as game:
+            game.open(LOBBY)
+            game.reach("btnMyMonster")
+            game.do("tap btnMyMonster", "expect balance MONSTER_COIN cached")
+            self.assertEqual(game.do("errors")["errors"], [])
+            server = game.do("server")
+            standing = self.monsters_of(game)
+            if server["inventory"]:
+                standing["bought"] = server["inventory"], server["balances"]
+            elif server["balances"]["MONSTER_COIN"] < 200:
+                standing["paid for nothing"] = server["balances"]
+        require_sound_books(self.data)
+        return standing
+
+
+class CutShort:
+    """Cuts `deed` short at each of its writes in turn. What is left must be all of the old, or all of the new."""
+
+    def attempt(self, cut):
+        self.start_over()
+        try:
+            with Game(BUILD, self.data) as game:
+                self.prepare(game)
+                game.do(cut, *self.deed)
+                return game.do("cut off")["reached"]
+        except Died as death:
+            if not cut.endswith("die") or "the game crashed" not in str(death):
+                raise
+            return True
+
+    def test(self):
+        self.start_over()
+        old = self.come_back()
+        self.attempt("cut off")
+        new = self.come_back()
+        self.assertTrue(old != new, "the deed changes something")
+        for mishap in ("die", "fail"):
+            for writes in itertools.count():
+                with self.subTest(mishap=mishap, writes=writes):
+                    reached = False
+                    reached = self.attempt(f"cut {writes} {mishap}")
+                    left = self.come_back()
+                    self.assertTrue(left in (old, new), f"{list(left)} is neither the old nor the new")
+                if not reached:
+                    self.assertGreater(writes, 1)
+                    break
+
+
+class NewSave(CutShort, Household):
+    deed = ("tap popUpDone/btnConfirm", "wait 2")
+    edited, letters = None, "Cy"
+
+    def prepare(self, game):
+        if self.edited:
+            game.do(f"set EDIT_MONSTER {self.edited}")
+        game.open(CREATOR)
+        game.do("tap 002_HEAD_ALIEN", "wait 1", "tap Row/Done", "wait 1")
+        if self.letters:
+            game.do(f"type {self.letters}")
+
+
+class Edit(NewSave):
+    edited, letters = "Ada", None
+
+
+class Rename(NewSave):
+    edited, letters = "Ada", "lie"
+
+
+class Release(CutShort, Household):
+    deed = ("tap uiPopUpReleaseMonster/btnConfirm", "wait 3")
+
+    def prepare(self, game):
+        game.open(LOBBY)
+        game.do("tap btnMyMonster", "wait 0.4", "tap Content/Ada", f"until scene {LOBBY}", "wait 0.4",
+                "tap btnReleaseMonster", "wait 0.4")
+
+
+class EndOfRun(CutShort, Household):
+    deed = ("tap SecondChance/btnCancel", "until shown btnRetry")
+
+    def prepare(self, game):
+        game.open("SceneFallingItems")
+        game.start_run()
+        game.do("until shown SecondChance 120", "wait 0.5")
+
+
+class Purchase(CutShort, Household):
+    deed = ("tap btnShopCoins", "wait 2", "expect gone UiLoadingScreen")
+
+    def prepare(self, game):
+        game.open("SceneShop")
+        game.do("tap uiPopUpDailyRewards/Panel/btnClose") if game.sees("uiPopUpDailyRewards") else None
+        game.do("tap btnShop", "until scene SceneShop", "reveal PIECE_008_HEAD_ROCKY", "tap PIECE_008_HEAD_ROCKY", "wait 0.5")
+
+
+class DamagedFiles(Household):
+    HARMS = {
+        "truncated": lambda content: content[:len(content) // 2],
+        "scrambled": lambda content: random.Random(1).randbytes(len(content)),
+        "deleted": lambda content: None,
+    }
+
+    def test(self):
+        self.start_over()
+        healthy = self.come_back()
+        files = sorted(str(file.relative_to(self.original)) for file in self.original.rglob("*") if file.is_file())
+        self.assertIn(MONSTERS_FILE, files)
+        for name, (harm, spoil) in itertools.product(files, self.HARMS.items()):
+            with self.subTest(file=name, harm=harm):
+                self.start_over()
+                file = self.data / name
+                damaged = spoil(file.read_bytes())
+                file.unlink() if damaged is None else file.write_bytes(damaged)
+                self.check(name, damaged, healthy)
+
+    def check(self, name, damaged, healthy):
+        with Game(BUILD, self.data) as game:
+            game.do(*RETURNING_PLAYER, "until scene SceneTitle", "wait 1", "tap btnStart")
+            game.reach("Row/Done" if name == MONSTERS_FILE else "btnMyMonster")
+            left = self.monsters_of(game)
+            coins = game.do("server")["balances"]["MONSTER_COIN"]
+        if name != MONSTERS_FILE:
+            self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy)))
+        if name != "backend.db":
+            self.assertEqual(coins, 200)
+        for picture in self.original.glob("save/*/*"):
+            if (place := str(picture.relative_to(self.original))) != name:
+                self.assertTrue((self.data / place).read_bytes() == picture.read_bytes(), f"{place} is untouched")
+        if damaged and (name.endswith(".db") or name == MONSTERS_FILE or name.count("/") == 2):
+            self.assertTrue(any(file.read_bytes() == damaged for file in self.data.rglob(Path(name).name)), "it is kept")
+
+
+unittest.main()
