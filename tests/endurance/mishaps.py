@@ -154,7 +154,7 @@ class DamagedFiles(Household):
 
     def check(self, name, damaged, healthy):
         with Game(BUILD, self.data) as game:
-            game.do(*RETURNING_PLAYER, "until scene SceneTitle", "wait 1", "tap btnStart")
+            game.do(*RETURNING_PLAYER, "until scene SceneTitle", "wait 1", "tap btnStarGame")
             game.reach("Row/Done" if name == MONSTERS_FILE else "btnMyMonster")
             left = self.monsters_of(game)
             coins = game.do("server")["balances"]["MONSTER_COIN"]

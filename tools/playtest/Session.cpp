@@ -201,6 +201,8 @@ std::optional<Value> Session::Prepare(const Command& command) {
     } else if (name == "clock") {
         const std::chrono::duration<double> leap(Value::Scalar(command.Word(1)).AsDouble());
         Calendar::Set(Calendar::Now() + std::chrono::round<std::chrono::milliseconds>(leap));
+    } else if (name == "seed") {
+        Random::Seed(Value::Scalar(command.Word(1)).AsInt());
     } else if (name == "monster") {
         AddMonster(command);
     } else if (name == "scene") {

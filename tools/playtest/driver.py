@@ -73,9 +73,12 @@ class Game:
         if self.process.returncode and not failure:
             raise Died(self.last_words())
 
-    def last_words(self):
+    def whole_log(self):
         self.log.seek(0)
-        text = self.log.read()
+        return self.log.read()
+
+    def last_words(self):
+        text = self.whole_log()
         report = re.search(r"^.*(==ERROR|runtime error|Assertion)", text, re.MULTILINE)
         return text[report.start():][:4000] if report else text[-600:]
 
