@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/SceneManager.h"
 #include "core/signals/UiSignalsCurrencyBar.h"
+#include "monster/records/MonsterSaverrr.h"
 #include "services/SignalsVantorService.h"
 #include "services/VantorServiceInicilicer.h"
 #include "services/adverts/SignalsAd.h"
@@ -10,6 +11,15 @@
 namespace zibbo {
 
 COMPONENT(SceneTitleLevelController)
+
+namespace {
+
+/// The setting alone would miss a first monster that never reached the lobby, and every monster once settings are lost.
+bool HasAnyMonster() {
+    return GameManager::HasMonsters() || !MonsterSaverrr::LoadMonsterDataJSON().dataMonster.empty();
+}
+
+}  // namespace
 
 void SceneTitleLevelController::OnAwake() {
     controller = this;
@@ -61,7 +71,7 @@ void SceneTitleLevelController::OnClickStart() {
         return;
     }
     SignalsAd::OnTryShowIntersitialAd("Ad_Game_Start",
-                                      [](auto /*status*/) { GameManager::HasMonsters() ? ToLobby() : ToCreate(); });
+                                      [](auto /*status*/) { HasAnyMonster() ? ToLobby() : ToCreate(); });
 }
 
 void SceneTitleLevelController::OnFaillServicesInicialicer() {

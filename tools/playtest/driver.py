@@ -69,9 +69,10 @@ class Game:
         return self
 
     def __exit__(self, failure, *_):
-        self.process.communicate()
-        if self.process.returncode and not failure:
-            raise Died(self.last_words())
+        with self.log:
+            self.process.communicate()
+            if self.process.returncode and not failure:
+                raise Died(self.last_words())
 
     def whole_log(self):
         self.log.seek(0)
