@@ -34,6 +34,10 @@ void PlatformSpawner::Watch(const Platform& platform) {
 }
 
 void PlatformSpawner::RemovePlatforms(const Platform& platform) {
+    // When the screen turns, even the platform that carries the player can drop out of sight.
+    if (playerMove->node->IsUnder(*platform->node)) {
+        playerMove->node->SetParent({});
+    }
     Destroy(platform->node);
     std::erase(_generatedPlatform, Platform(platform));
 }
