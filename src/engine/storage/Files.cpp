@@ -47,10 +47,10 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
-    Announce(file);
-    fs::create_directories(FolderOf(file));
     const fs::path staged = StagingFor(file);
+    fs::create_directories(FolderOf(staged));
     const Descriptor output(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    Announce(file);  // At the worst moment: opened, emptied, and not yet written.
     output.Write(bytes);
     output.Sync();
     Rename(staged, file);
