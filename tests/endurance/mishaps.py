@@ -5,6 +5,7 @@ import random
 import shutil
 import sys
 import unittest
+from collections import namedtuple
 from pathlib import Path
 
 sys.path.append(str(Path(__file__).resolve().parents[2] / "tools/playtest"))
@@ -12,6 +13,7 @@ from driver import CREATOR, LOBBY, RETURNING_PLAYER, Died, Game, require_sound_b
 
 BUILD = sys.argv.pop(1)
 MONSTERS_FILE = "save/TU9OU1RFUlNfREFUQQ=="
+Standing = namedtuple("Standing", "monsters pieces balances")
 
 
 class Household(unittest.TestCase):
@@ -42,11 +44,7 @@ class Household(unittest.TestCase):
             game.do("tap btnMyMonster", "expect balance MONSTER_COIN cached")
             self.assertEqual(game.do("errors")["errors"], [])
             server = game.do("server")
-            standing = self.monsters_of(game)
-            if server["inventory"]:
-                standing["bought"] = server["inventory"], server["balances"]
-            elif server["balances"]["MONSTER_COIN"] < 200:
-                standing["paid for nothing"] = server["balances"]
+            standing = Standing(self.monsters_of(game), server["inventory"], server["balances"])
         require_sound_books(self.data)
         return standing
 
@@ -66,6 +64,9 @@ class CutShort:
                 raise
             return True
 
+    def outcomes(self, old, new):
+        return old, new
+
     def test(self):
         self.start_over()
         old = self.come_back()
@@ -78,7 +79,8 @@ class CutShort:
                     reached = False
                     reached = self.attempt(f"cut {writes} {mishap}")
                     left = self.come_back()
-                    self.assertTrue(left in (old, new), f"{list(left)} is neither the old nor the new")
+                    self.assertTrue(left in self.outcomes(old, new),
+                                    f"neither old nor new: {list(left.monsters)}, {left.pieces}, {left.balances}")
                 if not reached:
                     self.assertGreater(writes, 1)
                     break
@@ -122,6 +124,11 @@ class EndOfRun(CutShort, Household):
         game.start_run()
         game.do("until shown SecondChance 120", "wait 0.5")
 
+    def outcomes(self, old, new):
+        """The level is saved on the device first, and then the back end pays."""
+        self.assertNotEqual(old.balances, new.balances)
+        return old, new, new._replace(balances=old.balances)
+
 
 class Purchase(CutShort, Household):
     deed = ("tap btnShopCoins", "wait 2", "expect gone UiLoadingScreen")
@@ -158,8 +165,9 @@ class DamagedFiles(Household):
             game.reach("Row/Done" if name == MONSTERS_FILE else "btnMyMonster")
             left = self.monsters_of(game)
             coins = game.do("server")["balances"]["MONSTER_COIN"]
+        require_sound_books(self.data)
         if name != MONSTERS_FILE:
-            self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy)))
+            self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy.monsters)))
         if name != "backend.db":
             self.assertEqual(coins, 200)
         for picture in self.original.glob("save/*/*"):
