@@ -1,6 +1,9 @@
 """Drives zibbo-playtest from Python, for the checks that start the game many times over. See docs/endurance.md."""
 import json
+import os
 import re
+import select
+import signal
 import sqlite3
 import subprocess
 import tempfile
@@ -12,6 +15,7 @@ LANGUAGES = ("en", "fr", "de", "it", "es")
 LOBBY = "SceneMonstersLobby"
 CREATOR = "SceneMonsterCreator"
 RETURNING_PLAYER = ("answered", "set first_game 1")
+FROZEN_SECONDS = 300
 
 
 class Fault(Exception):
@@ -63,7 +67,8 @@ class Game:
         flags = [word for name, value in options.items() for word in (f"--{name}", str(value))]
         self.log = tempfile.TemporaryFile("w+", errors="replace")
         self.process = subprocess.Popen([Path(build) / "zibbo-playtest", "--data-dir", data, *flags], text=True,
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, bufsize=1)
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, bufsize=1,
+                                        start_new_session=True)
 
     def __enter__(self):
         return self
@@ -86,6 +91,9 @@ class Game:
     def ask(self, line):
         """The answer, whether or not the command worked."""
         self.process.stdin.write(line + "\n")
+        if not select.select([self.process.stdout], [], [], FROZEN_SECONDS)[0]:
+            os.killpg(self.process.pid, signal.SIGKILL)  # Each run of the game is a child of the tool.
+            raise Died(f"the game froze in '{line}'")
         answer = self.process.stdout.readline()
         if not answer:
             raise Died(f"the game died in '{line}':\n{self.last_words()}")
