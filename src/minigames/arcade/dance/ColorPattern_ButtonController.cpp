@@ -1,7 +1,6 @@
 #include "minigames/arcade/dance/ColorPattern_ButtonController.h"
 
 #include "core/signals/SignalsAudio.h"
-#include "core/signals/UiSignalsLoadingScreen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -42,15 +41,6 @@ Ref<Node> ShowFreshChild(const Node& parent, std::vector<Ref<Node>>& shown) {
 void ColorPattern_ButtonController::OnCreate() {
     SignalsMinigame::_OnTimerEmpty.Add(this, &ColorPattern_ButtonController::OnTimerEmpty);
     SignalsMinigame::_OnChangeState.Add(this, &ColorPattern_ButtonController::OnChangeState);
-}
-
-void ColorPattern_ButtonController::OnEnable() {
-    UiSignalsLoadingScreen::_OnEndLoad.Add(this, &ColorPattern_ButtonController::LoadedGame);
-}
-
-void ColorPattern_ButtonController::LoadedGame(const std::string& /*idLoader*/) {
-    _loadedGame = true;
-    UiSignalsLoadingScreen::_OnEndLoad.RemoveAll(this);
 }
 
 void ColorPattern_ButtonController::OnStart() {

@@ -6,12 +6,13 @@
 #include "minigames/arcade/dance/ColorPattern_PlayerController.h"
 #include "minigames/arcade/dance/ColorPattern_Pointer.h"
 #include "minigames/frame/MinigameFlowState.h"
+#include "minigames/frame/shared/LoadListener.h"
 
 namespace zibbo {
 
 /// The memory game: it shows a sequence of lit buttons and dance moves, and judges the player's repeat of it. Keep it
 /// off the buttons' panel, which is hidden during a pause.
-class ColorPattern_ButtonController : public Component {
+class ColorPattern_ButtonController : public Component, public LoadListener {
 public:
     void Init();
     /// Draws a new sequence, and shows it.
@@ -26,11 +27,10 @@ public:
     void StopGame();
     /// Whether the pointer is on the interface.
     static bool DetectUI();
-    void LoadedGame(const std::string& idLoader);
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnable() override { ListenForLoad(); }
     void OnStart() override;
 
 private:
@@ -76,7 +76,6 @@ private:
            endRoundAnimationTime)
 
     bool inGame = false;
-    bool _loadedGame = false;
     /// Whether a tapped button comes back after its flash.
     bool manualDesactivation = false;
     std::vector<int> sequence;

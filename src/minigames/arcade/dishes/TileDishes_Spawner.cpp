@@ -31,7 +31,7 @@ void TileDishes_Spawner::OnFrame() {
     if (Input::TouchCount() > 0 && DetectUI()) {
         return;
     }
-    if (Input::WasPressed() && GameTouch::IsLoaded() && !std::exchange(hasTouch, true)) {
+    if (Input::WasPressed() && IsLoaded() && Time::Scale() > 0 && !std::exchange(hasTouch, true)) {
         player->showInitialText = false;
         StartRoutine(CountDown());
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "minigames/arcade/dishes/TileDishes_Difficulty.h"
+#include "minigames/frame/shared/LoadListener.h"
 
 namespace zibbo {
 
@@ -10,7 +11,7 @@ class TileDishes_LevelController;
 class TileDishes_PlayerController;
 
 /// Counts down from the first touch, and then drops dishes along its line until the game timer is empty.
-class TileDishes_Spawner : public Component {
+class TileDishes_Spawner : public Component, public LoadListener {
 public:
     void SpawnRandomObjectAtRandomPoint();
     /// One of the two dish templates, drawn by the current weights.
@@ -42,6 +43,7 @@ public:
     Ref<Node> timerGO;
 
 private:
+    void OnEnable() override { ListenForLoad(); }
     void OnStart() override;
     void OnFrame() override;
 

@@ -5,13 +5,14 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "minigames/frame/MinigameFlowState.h"
+#include "minigames/frame/shared/LoadListener.h"
 #include "minigames/frame/shared/MonsterModelHolder.h"
 #include "monster/rig/MonsterAnimatorPartsController.h"
 
 namespace zibbo {
 
 /// The monster in the rain: it runs while a button is held, and dashes the way it faces.
-class FallingItems_Displacement : public MonsterModelHolder {
+class FallingItems_Displacement : public MonsterModelHolder, public LoadListener {
 public:
     void OnPointerDownLeft() { displacementDir = {-1, 0}; }
     void OnPointerDownRight() { displacementDir = {1, 0}; }
@@ -26,6 +27,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override { ListenForLoad(); }
     void OnStart() override;
     void OnFrame() override;
 

@@ -2,7 +2,6 @@
 
 #include "core/signals/SignalsAudio.h"
 #include "core/signals/SignalsMonsterAudio.h"
-#include "core/signals/UiSignalsLoadingScreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "minigames/arcade/penalty/PenaltyKickRules.h"
@@ -23,15 +22,6 @@ constexpr float SHORTEST_DRAG = 0.1F;
 constexpr float STRONG_PULL = 0.5F;
 constexpr float HINT_SECONDS = 1;
 }  // namespace
-
-void PenaltyKickBallMovementDrag::OnEnable() {
-    UiSignalsLoadingScreen::_OnEndLoad.Add(this, &PenaltyKickBallMovementDrag::LoadedGame);
-}
-
-void PenaltyKickBallMovementDrag::LoadedGame(const std::string& /*idLoader*/) {
-    _loadedGame = true;
-    UiSignalsLoadingScreen::_OnEndLoad.RemoveAll(this);
-}
 
 void PenaltyKickBallMovementDrag::OnStart() {
     pointsGO->SetActive(false);
@@ -104,7 +94,7 @@ void PenaltyKickBallMovementDrag::ReadTouch() {
     const Touch& touch = Input::Touches().front();
     const Vec2 point = Camera::Main()->ScreenToWorld(touch.position);
     if (touch.phase == TouchPhase::Began) {
-        if (inGame && !DetectUI() && (_loadedGame || GameTouch::IsLoaded()) && Time::Scale() > 0) {
+        if (inGame && !DetectUI() && IsLoaded() && Time::Scale() > 0) {
             BeginDrag(point);
         }
     } else if (_canDrawLine) {

@@ -5,6 +5,7 @@
 #include "minigames/arcade/penalty/BounceDamper.h"
 #include "minigames/arcade/penalty/PenaltyKickLevelArray.h"
 #include "minigames/arcade/penalty/PenaltyKick_PlayerController.h"
+#include "minigames/frame/shared/LoadListener.h"
 
 namespace zibbo {
 
@@ -12,7 +13,7 @@ class PenaltyKick_LevelController;
 
 /// The ball, which is pulled back and let go. It also runs the turns: a goal brings the next layout and a miss the same
 /// one again, against a timer that starts with the first goal.
-class PenaltyKickBallMovementDrag : public BounceDamper {
+class PenaltyKickBallMovementDrag : public BounceDamper, public LoadListener {
 public:
     /// Declares a miss. Like a goal, it is ignored while either is being played out.
     void RecolocateBall();
@@ -23,7 +24,6 @@ public:
     void DrawLine(Vec2 start, Vec2 end);
     void EndLine();
     bool DetectUI() const;
-    void LoadedGame(const std::string& idLoader);
 
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
@@ -55,7 +55,7 @@ public:
 
 private:
     bool IsInPlay() const override { return !canShot; }
-    void OnEnable() override;
+    void OnEnable() override { ListenForLoad(); }
     void OnStart() override;
     void OnFrame() override;
 
@@ -121,7 +121,6 @@ private:
                 hintText, pointsGO, timerGO, timerImage, powerUpParticles, confettiParticles, missParticles,
                 publicCelebration, line, flightLine)
 
-    bool _loadedGame = false;
     bool _canDrawLine = false;
     /// How hard the pull is, from 0 to 1.
     float _powerShot = 0;

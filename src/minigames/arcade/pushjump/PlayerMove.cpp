@@ -3,7 +3,6 @@
 #include "core/D.h"
 #include "core/GameManager.h"
 #include "core/signals/SignalsMonsterAudio.h"
-#include "core/signals/UiSignalsLoadingScreen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "minigames/platform/shared/GameTouch.h"
@@ -29,15 +28,6 @@ void PlayerMove::OnCreate() {
     for (const Ref<Node>& placed : {node, initialPlat}) {
         placed->SetPosition(Vec2(x, placed->Position().y));
     }
-}
-
-void PlayerMove::OnEnable() {
-    UiSignalsLoadingScreen::_OnEndLoad.Add(this, &PlayerMove::LoadedGame);
-}
-
-void PlayerMove::LoadedGame(const std::string& /*idLoader*/) {
-    _loadedGame = true;
-    UiSignalsLoadingScreen::_OnEndLoad.RemoveAll(this);
 }
 
 void PlayerMove::OnStart() {
@@ -73,7 +63,7 @@ bool PlayerMove::DetectUI() const {
 void PlayerMove::ReadTouch() {
     const TouchPhase phase = Input::Touches().front().phase;
     if (phase == TouchPhase::Began) {
-        uiDetected = DetectUI() || !(_loadedGame || GameTouch::IsLoaded()) || Time::Scale() == 0;
+        uiDetected = DetectUI() || !IsLoaded() || Time::Scale() == 0;
     }
     if (uiDetected) {
         return;

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Image.h"
 #include "minigames/arcade/pushjump/Points.h"
+#include "minigames/frame/shared/LoadListener.h"
 #include "minigames/frame/shared/MonsterModelHolder.h"
 #include "minigames/platform/shared/sprint/MonsterParticleController.h"
 
@@ -11,7 +12,7 @@ namespace zibbo {
 
 /// The player of the push jump. While a finger is down its charge swings between the weakest jump and the strongest;
 /// it jumps when the finger lifts.
-class PlayerMove : public MonsterModelHolder {
+class PlayerMove : public MonsterModelHolder, public LoadListener {
 public:
     void IncrementJump() { ChargeTowards({forwardMaxForce, upMaxForce}); }
     void DecrementJump() { ChargeTowards(minForce); }
@@ -19,7 +20,6 @@ public:
     /// Brings the power bar and its arrow up to date.
     void SetAmount();
     bool DetectUI() const;
-    void LoadedGame(const std::string& idLoader);
     /// Empty for a model that carries no effects.
     Ref<MonsterParticleController> MonsterParticle() const { return MonsterParticleController::Of(*GetModel()); }
     void SetStop() { anim->Rebind(); }
@@ -40,7 +40,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnable() override { ListenForLoad(); }
     void OnStart() override;
     void OnFrame() override;
 
@@ -92,7 +92,6 @@ private:
     bool _increment = true;
     /// The touch in progress is not meant for the game.
     bool uiDetected = false;
-    bool _loadedGame = false;
     bool isJumping = false;
     bool isFalling = false;
     std::string side;

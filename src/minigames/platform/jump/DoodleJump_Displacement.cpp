@@ -52,7 +52,7 @@ float DoodleJump_Displacement::InputDirection() const {
         return TiltDirection();
     }
     const float direction = TouchDirection();
-    return direction != 0 && GameTouch::IsLoaded() && !GameTouch::IsOverUiItem() ? direction : 0;
+    return direction != 0 && IsLoaded() && !GameTouch::IsOverUiItem() ? direction : 0;
 }
 
 void DoodleJump_Displacement::OnPhysicsStep() {

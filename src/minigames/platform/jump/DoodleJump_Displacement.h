@@ -1,12 +1,13 @@
 #pragma once
 
 #include "minigames/frame/MinigameFlowState.h"
+#include "minigames/frame/shared/LoadListener.h"
 #include "minigames/platform/jump/Jumper.h"
 
 namespace zibbo {
 
 /// The player of the infinite jump. Platforms tell it when it has landed, and with what force it is to bounce.
-class DoodleJump_Displacement : public Jumper {
+class DoodleJump_Displacement : public Jumper, public LoadListener {
 public:
     void OnPlatformContact(float pForce);
     void OnSpikePlatformContact(float pForce, const Ref<Node>& spike, const Ref<Node>& platform);
@@ -23,6 +24,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override { ListenForLoad(); }
     void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;

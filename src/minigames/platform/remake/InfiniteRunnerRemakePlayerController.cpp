@@ -84,7 +84,7 @@ bool InfiniteRunnerRemakePlayerController::DetectUI() const {
 }
 
 bool InfiniteRunnerRemakePlayerController::IsTouchIgnored() const {
-    return DetectUI() || !GameTouch::IsLoaded() || Time::Scale() == 0;
+    return DetectUI() || !IsLoaded() || Time::Scale() == 0;
 }
 
 void InfiniteRunnerRemakePlayerController::ReadTouch() {

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "minigames/frame/shared/LoadListener.h"
 #include "minigames/frame/shared/MonsterModelHolder.h"
 #include "minigames/platform/remake/InfiniteRunnerRemakeJumpController.h"
 #include "minigames/platform/remake/InfiniteRunnerRemakePointer.h"
@@ -14,7 +15,7 @@ namespace zibbo {
 
 /// The sky runner. It sets off at the first tap and gathers speed; treats charge a bar, and a full bar offers a shield,
 /// invulnerability or a flight as a bat.
-class InfiniteRunnerRemakePlayerController : public MonsterModelHolder {
+class InfiniteRunnerRemakePlayerController : public MonsterModelHolder, public LoadListener {
 public:
     float Metres() const { return currentXPos; }
     /// Whether a touch that begins now is a jump.
@@ -43,6 +44,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override { ListenForLoad(); }
     void OnStart() override;
     void OnFrame() override;
     void OnPhysicsStep() override;

@@ -1,0 +1,22 @@
+#include "minigames/frame/shared/LoadListener.h"
+
+#include "core/UiLoadingScreen.h"
+#include "core/signals/UiSignalsLoadingScreen.h"
+
+namespace zibbo {
+
+void LoadListener::ListenForLoad() {
+    UiSignalsLoadingScreen::_OnEndLoad.Add(this, &LoadListener::LoadedGame);
+}
+
+void LoadListener::LoadedGame(const std::string& /*idLoader*/) {
+    _loadedGame = true;
+    UiSignalsLoadingScreen::_OnEndLoad.RemoveAll(this);
+}
+
+bool LoadListener::IsLoaded() const {
+    const Ref<UiLoadingScreen> overlay = UiLoadingScreen::Instance;
+    return _loadedGame || !overlay || !overlay->IsEnable();
+}
+
+}  // namespace zibbo
