@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/files/SaveJSON.h"
+#include "engine/storage/Files.h"
 
 namespace zibbo {
 
@@ -20,7 +21,13 @@ void MonsterSaver::OnStart() {
 }
 
 void MonsterSaver::LoadParts() {
-    const std::optional<MonstersData> stored = File().Load<MonstersData>();
+    std::optional<MonstersData> stored;
+    try {
+        stored = File().Load<MonstersData>();
+    } catch (const ContentError&) {
+        // Left in place, it would be overwritten by the next save.
+        Log::Warning("MonsterData.json is damaged, and was moved to {}", Files::SetAside(File().File()).string());
+    }
     if (!stored) return Log::Warning("Missing Savefile.");
     mData = *stored;
     LoadMonsterData();
