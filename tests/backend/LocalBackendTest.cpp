@@ -57,28 +57,12 @@ TEST_F(LocalBackendTest, APurchaseIsAllOrNothing) {
 }
 
 TEST_F(LocalBackendTest, AReceiptCreditsOnceAndOnlyWhatWasBought) {
-    struct Buyer final : backend::StoreListener {
-        void OnInitialized() override {}
-        void OnInitializeFailed(backend::InitializationFailureReason /*reason*/,
-                                const std::string& /*message*/) override {}
-        void OnPurchaseFailed(const backend::Product& /*product*/,
-                              const backend::PurchaseFailureDescription& /*failure*/) override {}
-        backend::PurchaseProcessingResult ProcessPurchase(const backend::Product& product) override {
-            payload = Value::ParseJson(Value::ParseJson(product.receipt)["payload"].AsString());
-            return backend::PurchaseProcessingResult::Complete;
-        }
-        Value payload;
-    } buyer;
     SignIn();
-    Backend().store.Initialize(buyer, {{"com.tobrin.zibbo.iap.gems100"}});
-    Backend().store.InitiatePurchase("com.tobrin.zibbo.iap.gems100");
-    FrameLoop::Run(0.1);
-    Press("StoreBuy");
-    FrameLoop::Run(0.1);
+    const Value payload = Value::ParseJson(Value::ParseJson(PayFor100Gems().receipt)["payload"].AsString());
     const auto redeem = [&](const std::string& purchase, const std::string& signature) {
-        return Refusal(Backend().economy.RedeemSignedPurchase({purchase, buyer.payload["json"].AsString(), signature}));
+        return Refusal(Backend().economy.RedeemSignedPurchase({purchase, payload["json"].AsString(), signature}));
     };
-    const std::string signature = buyer.payload["signature"].AsString();
+    const std::string signature = payload["signature"].AsString();
     EXPECT_EQ(redeem("SCARE_GEM_100", "forged"), ServiceError::INVALID_RECEIPT);
     EXPECT_EQ(redeem("SCARE_GEM_500", signature), ServiceError::INVALID_RECEIPT);
     EXPECT_EQ(redeem("SCARE_GEM_100", signature), 0);

@@ -2,6 +2,7 @@
 #include "services/economy/AppleJsonForEconomy.h"
 #include "services/economy/Utils.h"
 #include "services/login/VantorApple.h"
+#include "services/login/VantorAppleGameCenter.h"
 #include "services/login/VantorPlayGames.h"
 #include "support/BackendTest.h"
 
@@ -11,7 +12,7 @@ namespace {
 using testing::HasSubstr;
 using ProvidersTest = BackendTest;
 
-TEST_F(ProvidersTest, ACachedCredentialIsUsedAgainUntilASignInFails) {
+TEST_F(ProvidersTest, ACachedCredentialIsUsedAgainUntilItIsClearedOrASignInFails) {
     VantorApple& provider = VantorApple::Build();
     const auto login = [&provider] {
         for (const auto attempt = provider.Login(); !attempt.IsDone(); FrameLoop::Step()) {
@@ -22,6 +23,9 @@ TEST_F(ProvidersTest, ACachedCredentialIsUsedAgainUntilASignInFails) {
     const std::string first = login();
     EXPECT_TRUE(provider.IsSignedIn());
     EXPECT_EQ(login(), first);
+    provider.Crear();
+    EXPECT_FALSE(provider.IsSignedIn());
+    EXPECT_NE(login(), first);
     EXPECT_TRUE(Await(VantorPlayGames::Build().Login())->IsSignedIn());
 
     server->SetFailing("signin", true);
@@ -29,6 +33,12 @@ TEST_F(ProvidersTest, ACachedCredentialIsUsedAgainUntilASignInFails) {
     EXPECT_EQ(provider.Message(), "Retrieving Apple Id Token failed.");
     EXPECT_FALSE(Backend().credentials.Get("AppleTokenIdKey"));
     EXPECT_EQ(Await(VantorPlayGames::Build().Login())->Token(), NO_TOKEN);
+}
+
+TEST_F(ProvidersTest, TheGameCenterAnswersAtOnceAndSignsNobodyIn) {
+    const VantorAppleGameCenter* provider = VantorAppleGameCenter::Build().Login().Result();
+    EXPECT_FALSE(provider->IsSignedIn());
+    EXPECT_EQ(provider->Token(), NO_TOKEN);
 }
 
 TEST_F(ProvidersTest, ARateLimitIsWaitedOutOnceUnlessItIsOverAMinute) {

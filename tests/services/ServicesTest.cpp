@@ -124,6 +124,34 @@ TEST_F(ServicesTest, RemovingAdvertsCountsOnlyOnceTheCloudHasIt) {
     EXPECT_THAT(answers, ElementsAre(NOT_SHOWN));
 }
 
+TEST_F(ServicesTest, APaidPriceLeavesTheCachedBalanceEvenOnAFullDisk) {
+    server->Grant("MONSTER_COIN", 1000);
+    StartUp();
+    const auto purchase = EconomyManager::Instance->MakeVirtualPurchaseAsync("PIECE_008_HEAD_ROCKY");
+    Files::beforeChange = [](const auto&) { throw std::system_error(ENOSPC, std::generic_category()); };
+    EXPECT_TRUE(Await(purchase));
+    Files::beforeChange = {};
+    EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(1));
+    EXPECT_LT(Held("MONSTER_COIN"), 1000);
+    EXPECT_EQ(BalanceCurrency::GetCached(CurrencyType::MONSTER_COIN), Held("MONSTER_COIN"));
+}
+
+TEST_F(ServicesTest, AnOpaqueReceiptIsRedeemedAndABadOneIsRefusedWithoutBeingQuoted) {
+    StartUp();
+    const auto redeem = [](const backend::Product& product) {
+        return Await(EconomyManager::Instance->MakeAppleRealPurchaseAsync(product, "SCARE_GEM_100")).has_value();
+    };
+    const backend::Product paid = PayFor100Gems();
+    for (const char* receipt : {R"({"Payload": "SECRET)", R"({"Payload": "SECRET"})", R"({"Payload": "{}"})"}) {
+        backend::Product forged = paid;
+        forged.receipt = receipt;
+        EXPECT_FALSE(redeem(forged)) << receipt;
+        EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::Not(testing::HasSubstr("SECRET")))) << receipt;
+    }
+    EXPECT_TRUE(redeem(paid));
+    EXPECT_EQ(Held("SCARE_GEM"), 100);
+}
+
 TEST_F(ServicesTest, TheWholeOfALongInventoryIsRead) {
     std::vector<int> items(250);
     std::iota(items.begin(), items.end(), 1);

@@ -33,6 +33,28 @@ protected:
         return task.Result();
     }
     static void Press(std::string_view button) { Scenes::Find(button)->Get<Button>()->onClick(); }
+    /// Pays in the store, and leaves the receipt for the test to redeem.
+    static backend::Product PayFor100Gems() {
+        struct Buyer final : backend::StoreListener {
+            void OnInitialized() override {}
+            void OnInitializeFailed(backend::InitializationFailureReason /*reason*/,
+                                    const std::string& /*message*/) override {}
+            void OnPurchaseFailed(const backend::Product& /*product*/,
+                                  const backend::PurchaseFailureDescription& /*failure*/) override {}
+            backend::PurchaseProcessingResult ProcessPurchase(const backend::Product& product) override {
+                bought = product;
+                return backend::PurchaseProcessingResult::Complete;
+            }
+            backend::Product bought;
+        } buyer;
+        Backend().store.Initialize(buyer, {{"com.tobrin.zibbo.iap.gems100"}});
+        Backend().store.InitiatePurchase("com.tobrin.zibbo.iap.gems100");
+        FrameLoop::Run(0.1);
+        Press("StoreBuy");
+        FrameLoop::Run(0.1);
+        Backend().store.Disconnect(buyer);
+        return buyer.bought;
+    }
     int Held(const std::string& currency) const { return server->Inspect()["balances"][currency].AsInt(); }
 
     std::optional<backend::LocalBackend> server;
