@@ -36,11 +36,16 @@ void Require(bool holds, const std::string& rule) {
     }
 }
 
+std::uint64_t Seed() {
+    const char* seed = std::getenv("ZIBBO_SEED");
+    return seed ? std::stoull(seed) : Options().seed;
+}
+
 /// One start of the game, up to the lobby.
 class Visit {
 public:
     Visit(PlayedMinigame played, const std::filesystem::path& folder)
-        : game(std::move(played)), session({.dataDir = folder}) {}
+        : game(std::move(played)), session({.dataDir = folder, .seed = Seed()}) {}
 
     void PlayTwoRuns() {
         Do({"answered", "set first_game 1", fmt::format("monster {} dragon", MONSTER)});

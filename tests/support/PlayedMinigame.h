@@ -17,7 +17,7 @@ struct PlayedMinigame {
 /// Enters from the lobby's card, steers, pauses, loses, takes the second chance where there is one, retries without
 /// steering, goes home and restarts. It fails the test unless steering at least doubled the score, each run was paid
 /// once, and level, best score and both balances agree throughout. With ZIBBO_SHOTS naming a folder, it leaves pictures
-/// there.
+/// there. It must pass on any ZIBBO_SEED, since every change to the game shifts the stream of chance.
 void PlayWholeRound(const PlayedMinigame& game);
 
 /// The finger that steers. Points are the screen's, y up.
