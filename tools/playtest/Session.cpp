@@ -129,6 +129,8 @@ void Act(const Command& command) {
         Hands::Drag(command.Point(1), command.Point(3), command.Number(5));
     } else if (name == "reveal") {
         Hands::Reveal(Eyes::Find(command.Word(1)));
+    } else if (name == "show") {
+        Eyes::Find(command.Word(1))->SetActive(true);
     } else if (name == "type") {
         Require(Hands::Type(command.Rest(1)), "no text field is shown");
     } else if (name == "sweep") {
