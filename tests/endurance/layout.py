@@ -7,7 +7,7 @@ from collections import defaultdict
 from pathlib import Path
 
 sys.path.append(str(Path(__file__).resolve().parents[2] / "tools/playtest"))
-from driver import LOBBY, RETURNING_PLAYER, ROOT, Game, games, scratch, script_lines
+from driver import CREATOR, LOBBY, RETURNING_PLAYER, ROOT, Game, games, require, scratch, script_lines
 
 BUILD, LANGUAGE = sys.argv[1:]
 SMALLEST_CONTROL = 56
@@ -69,6 +69,36 @@ def browse():
             game.do(f"tap {tab}", *["wait 0.5", "drag 270 800 270 400 0.5"] * 8)
 
 
+def go_shopping():
+    """Every family's and every part's name, as it is offered and as it is handed over."""
+    with scratch() as data, WatchedGame(BUILD, data, locale=LANGUAGE) as game:
+        game.do(*RETURNING_PLAYER, "grant MONSTER_COIN 9000", "grant SCARE_GEM 9000")
+        game.open(CREATOR)
+        for piece in ("006_HEAD_BIRDY", "007_HEAD_ROBOT"):
+            game.do(f"tap {piece}")
+            game.reach("uiPopUpObtainedMonsterPiece")
+            game.do("tap uiPopUpObtainedMonsterPiece/btnAccept", "wait 0.5")
+        game.do("tap btnShopScareGem", f"until scene {CREATOR}", "tap TabPieces")
+        for piece, button in (("008_HEAD_ROCKY", "Coins"), ("008_BODY_ROCKY", "Coins"), ("009_RARM_OCTO", "Coins"),
+                              ("010_LARM_BATTY", "Coins"), ("011_RLEG_UNICORN", "Gems"), ("012_LLEG_DRAGON", "Gems")):
+            game.do(f"reveal PIECE_{piece}", f"tap PIECE_{piece}", "wait 0.5", f"tap btnShop{button}", "wait 1",
+                    "tap uiPopUpObtainedMonsterPiece/btnAccept", "wait 0.5")
+        for family in ("ROCKY", "OCTO", "BATTY", "UNICORN", "DRAGON"):
+            game.do(f"reveal PACK_{family}", "wait 0.5", f"tap PACK_{family}", "wait 0.5", "tap btnBuy", "wait 1",
+                    "tap uiPopUpObtainedMonsterPack/btnAccept", "wait 0.5")
+
+
+def be_cheered():
+    """The dance keeps its last cheer for the tenth win in a row."""
+    cheers = re.findall(r"dance/cheer, name: (\w+)", (ROOT / "assets/templates/arcade/dance/floor.yaml").read_text())
+    require(cheers, "the dance has cheers")
+    with scratch() as data, WatchedGame(BUILD, data, locale=LANGUAGE) as game:
+        game.do(*RETURNING_PLAYER, "monster Bo dragon")
+        game.open("SceneMonsterDance")
+        for cheer in cheers:
+            game.do(f"show {cheer}", "wait 0.5", f"expect shown {cheer}/Words")
+
+
 def be_outdated():
     with scratch() as data, scratch() as backend:
         shutil.copytree(ROOT / "assets/backend", backend, dirs_exist_ok=True)
@@ -79,6 +109,8 @@ def be_outdated():
 
 
 browse()
+go_shopping()
+be_cheered()
 be_outdated()
 for folder in WALKS:
     for walk in sorted((ROOT / "tests/play" / folder).glob("*.play")):
