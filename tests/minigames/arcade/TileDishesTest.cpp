@@ -190,8 +190,12 @@ TEST_F(TileDishes, EachRowServesTheTowerAndTheEndlessModeSpeedsUpWithinItsLimits
 
 TEST(TileDishesRound, CatchingScoresAndEveryRunIsPaidOnce) {
     WaiterBot bot;
+    // Standing in the middle, it would catch half a dozen by luck now and then.
+    const auto hideInTheCorner = [] {
+        Scenes::Find<Waiter>()->showInitialText ? StartAndStand() : Thumb::Hold("btnLeft/Button");
+    };
     PlayWholeRound(
-        {.scene = "TileDishesScene", .steer = [&] { bot.Play(); }, .steerSeconds = 45, .blunder = StartAndStand});
+        {.scene = "TileDishesScene", .steer = [&] { bot.Play(); }, .steerSeconds = 45, .blunder = hideInTheCorner});
 }
 
 }  // namespace

@@ -225,9 +225,10 @@ TEST_F(Modules, FloorFollowsAGapAndKindsKeepApart) {
 TEST(InfiniteRunnerRound, JumpingScoresAndEveryRunIsPaidOnce) {
     RunBot careful;
     RunBot careless{.minds = false};
+    // With lucky ground and a present on the way, a careless run lasts as long as 25 s.
     PlayWholeRound({.scene = "SceneInfiniteRunner",
                     .steer = [&] { careful.Play(); },
-                    .steerSeconds = 35,
+                    .steerSeconds = 80,
                     .blunder = [&] { careless.Play(); }});
 }
 
