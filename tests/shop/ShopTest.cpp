@@ -46,7 +46,8 @@ TEST_F(ShopTest, ACardWithoutItsPurchaseIsLeftOutAndAnOddAddressIsNotWaitedFor) 
     Spoil("SHOP_CONFIG.yaml", "type: 0, purchaseId: PACK_BATTY", "type: 4, purchaseId: FREE_AND_WIDE");
     Spoil("DAILY_REWARDS_CONFIG.yaml", "https://zibbo.example/x", "market://zibbo");
     const auto visit = [this] {
-        EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("PACK_ROCKY"), testing::HasSubstr("FREE_AND_WIDE")));
+        EXPECT_THAT(Log::TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("PACK_ROCKY"), testing::HasSubstr("FREE_AND_WIDE")));
         Play({"expect gone PACK_ROCKY", "expect shown PACK_OCTO", "tap TabGifts", "tap SOCIAL_REWARD_X",
               "until shown SOCIAL_REWARD_X/btnPurchased 0.9"});
     };

@@ -72,9 +72,4 @@ void StageLevelController::OnLifeDecreases(int /*amount*/) {
     SignalsMonsterAudio::OnPlay(MonsterAudio::damage);
 }
 
-Routine StageLevelController::StarPlay() {
-    co_await Delay(100ms);
-    SignalsMinigame::OnChangeState(MinigameFlowState::PLAING);
-}
-
 }  // namespace zibbo

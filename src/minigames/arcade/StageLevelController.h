@@ -38,7 +38,6 @@ private:
     /// A life that is caught brings its own sound.
     void OnLifeIncreases(int /*amount*/) {}
     void OnLifeDecreases(int amount);
-    static Routine StarPlay();
 
     /// The background and the ground.
     int pendingLoads = 2;

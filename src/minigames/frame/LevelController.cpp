@@ -101,6 +101,11 @@ void LevelController::OnFlowState(MinigameFlowState state) {
     }
 }
 
+Routine LevelController::StarPlay() {
+    co_await Delay(100ms);
+    SignalsMinigame::OnChangeState(MinigameFlowState::PLAING);
+}
+
 void LevelController::BeforeEndGame() {
     int score = 0;
     SignalsMinigame::QueryPoins([&](int points) { score = points; });

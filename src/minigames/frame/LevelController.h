@@ -47,6 +47,9 @@ protected:
     /// Hands the result to the end panel, and ends the game.
     void ChangePlayerLevel(int preveLevel, float prevProgres, const MinigameFlowData& result);
 
+    /// A game's answer to START_PLAING: it raises PLAING a moment later.
+    static Routine StarPlay();
+
     /// Turns the score into levels and coins, stores them, and calls both forms of `ChangePlayerLevel`. Only a scene's
     /// first call counts. A save that fails still calls them, with no reward.
     void SaveProgress(const std::string& nameMonster, int gameScore);

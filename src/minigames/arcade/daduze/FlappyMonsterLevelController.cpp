@@ -30,20 +30,13 @@ void FlappyMonsterLevelController::OnChangeState(MinigameFlowState state) {
         return;
     }
     if (state == MinigameFlowState::START_PLAING) {
-        StartPlay();
+        StartRoutine(StarPlay());
     }
     SignalsMinigame::OnParalxMove(state == MinigameFlowState::PLAING);
 }
 
 void FlappyMonsterLevelController::DelayEndGame() {
     SignalsMinigame::OnEndGame();
-}
-
-Task<> FlappyMonsterLevelController::StartPlay() {
-    co_await Delay(100ms);
-    if (IsAlive()) {
-        SignalsMinigame::OnChangeState(MinigameFlowState::PLAING);
-    }
 }
 
 }  // namespace zibbo

@@ -18,7 +18,6 @@ protected:
 private:
     void OnChangeState(MinigameFlowState state);
     void DelayEndGame();
-    Task<> StartPlay();
 
     Ref<Node> player;
     FIELDS_WITH(LevelController, player)

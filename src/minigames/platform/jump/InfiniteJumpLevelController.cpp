@@ -21,14 +21,7 @@ void InfiniteJumpLevelController::OnDisable() {
 
 void InfiniteJumpLevelController::OnChangeState(MinigameFlowState state) {
     if (state == MinigameFlowState::START_PLAING) {
-        BeginPlay();
-    }
-}
-
-Task<> InfiniteJumpLevelController::BeginPlay() {
-    co_await Delay(100ms);
-    if (IsAlive()) {
-        SignalsMinigame::OnChangeState(MinigameFlowState::PLAING);
+        StartRoutine(StarPlay());
     }
 }
 

@@ -13,7 +13,6 @@ class InfiniteJumpLevelController : public LevelController {
     void OnDisable() override;
 
     void OnChangeState(MinigameFlowState state);
-    Task<> BeginPlay();
 
     Orientation screenOrientation = Orientation::Portrait;
     Ref<PlatformBuilder> platformBuilder;
