@@ -6,8 +6,6 @@
 #include <deque>
 #include <future>
 
-#include "engine/render/WebP.h"
-
 namespace engine {
 namespace {
 
@@ -83,19 +81,22 @@ void GpuTextures::Prepare(std::span<const DrawList::Batch> batches) {
         texture->stale = {};
     }
 
-    const auto decode = [](const Texture* texture) -> std::optional<Bitmap> {
-        if (texture->pixels) return std::nullopt;
-        return texture->file.empty() ? Bitmap::DecodePng(texture->compressed) : WebP::Decode(texture->file);
+    const auto decode = [](const Texture* texture, int level) {
+        return texture->pixels ? std::nullopt : texture->DecodeLevel(level);
     };
-    std::deque<std::future<std::optional<Bitmap>>> decoding;
+    std::deque<std::future<std::optional<Texture::Level>>> decoding;
     for (auto next = missing.begin(); const Texture* texture : missing) {
-        while (next != missing.end() && decoding.size() < DECODES_AT_ONCE) {
-            decoding.push_back(std::async(decode, *next++));
+        for (; next != missing.end() && decoding.size() < DECODES_AT_ONCE; ++next) {
+            decoding.push_back(std::async(decode, *next, entries[*next].finest));
         }
-        const std::optional<Bitmap> decoded = decoding.front().get();
+        Entry& entry = entries[texture];
+        Create(*texture, entry);
+        if (const std::optional<Texture::Level> decoded = decoding.front().get()) {
+            Upload(decoded->pixels, decoded->pixels.Area(), entry, decoded->number);
+        } else {
+            Upload(texture->Pixels(), texture->Pixels().Area(), entry);
+        }
         decoding.pop_front();
-        const bool isWhole = decoded && decoded->Area() == PixelRect{0, 0, texture->Width(), texture->Height()};
-        Create(*texture, entries[texture], isWhole ? *decoded : texture->Pixels());
     }
 }
 
@@ -107,7 +108,7 @@ SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint
     return entry.levels[level];
 }
 
-void GpuTextures::Create(const Texture& texture, Entry& entry, const Bitmap& pixels) {
+void GpuTextures::Create(const Texture& texture, Entry& entry) {
     texture.uploadedTo = this;
     entry.levels.resize(texture.LevelCount());
     for (int level = entry.finest; level < texture.LevelCount() && !entry.levels[level]; ++level) {
@@ -120,13 +121,13 @@ void GpuTextures::Create(const Texture& texture, Entry& entry, const Bitmap& pix
         entry.bytes += sizeof(Pixel) * width * height;
         bytes += sizeof(Pixel) * width * height;
     }
-    Upload(pixels, pixels.Area(), entry);
 }
 
-void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry) {
+void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel) {
     // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
     constexpr int STRIP_ROWS = 64;
-    const int levelCount = static_cast<int>(entry.levels.size());
+    const std::span levels = std::span(entry.levels).subspan(firstLevel);
+    const int levelCount = static_cast<int>(levels.size());
     const int grain = 1 << (levelCount - 1);
     const auto down = [&](int edge) { return edge / grain * grain; };
     area = {down(area.left), down(area.top), down(area.right + grain - 1), down(area.bottom + grain - 1)};
@@ -137,9 +138,9 @@ void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry) {
         entry.opaque &= Premultiply(strip);
         for (int level = 0; level < levelCount; ++level) {
             if (level > 0) strip = Halved(strip);
-            if (!entry.levels[level]) continue;
+            if (!levels[level]) continue;
             const SDL_Rect place{area.left >> level, top >> level, strip.Width(), strip.Height()};
-            SDL_UpdateTexture(entry.levels[level], &place, strip.Pixels().data(),
+            SDL_UpdateTexture(levels[level], &place, strip.Pixels().data(),
                               strip.Width() * static_cast<int>(sizeof(Pixel)));
         }
     }

@@ -37,8 +37,9 @@ private:
         long lastFrame = 0;
     };
 
-    void Create(const Texture& texture, Entry& entry, const Bitmap& pixels);
-    static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry);
+    void Create(const Texture& texture, Entry& entry);
+    /// Fills that part of `firstLevel`, and of each coarser one.
+    static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel = 0);
 
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, Entry> entries;

@@ -18,7 +18,7 @@ constexpr int SMALLEST_LEVEL_SIDE = 8;
 Texture::Texture(Bitmap bitmap, Kind kind)
     : width(bitmap.Width()), height(bitmap.Height()), kind(kind), pixels(std::move(bitmap)) {}
 
-Texture::Texture(std::filesystem::path png) : file(std::move(png)) {
+Texture::Texture(std::filesystem::path webp) : file(std::move(webp)) {
     const std::optional<glm::ivec2> size = WebP::SizeOf(file);
     if (!size) throw std::runtime_error("cannot read " + file.string());
     width = size->x;
@@ -63,10 +63,21 @@ int Texture::LevelCount() const {
 }
 
 Bitmap Texture::Decode() const {
-    std::optional<Bitmap> decoded = file.empty() ? Bitmap::DecodePng(compressed) : WebP::Decode(file);
-    if (decoded && decoded->Width() == width && decoded->Height() == height) return std::move(*decoded);
+    if (std::optional<Level> whole = DecodeLevel(0)) return std::move(whole->pixels);
     Log::Error("The picture {} is damaged", file.string());
     return {width, height};
+}
+
+std::optional<Texture::Level> Texture::DecodeLevel(int wanted) const {
+    const auto asLevel = [this](int number, std::optional<Bitmap> decoded) -> std::optional<Level> {
+        if (!decoded || decoded->Area() != PixelRect{0, 0, SideAt(width, number), SideAt(height, number)}) return {};
+        return Level{number, std::move(*decoded)};
+    };
+    if (file.empty()) return asLevel(0, Bitmap::DecodePng(compressed));
+    if (wanted > 0) {
+        if (auto half = asLevel(1, WebP::Decode(std::filesystem::path(file).replace_extension(".half.webp")))) return half;
+    }
+    return asLevel(0, WebP::Decode(file));
 }
 
 }  // namespace engine

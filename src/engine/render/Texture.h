@@ -18,8 +18,9 @@ public:
     enum class Kind { Detailed, Atlas };
 
     explicit Texture(Bitmap bitmap, Kind kind = Kind::Detailed);
-    /// Reads only the PNG file's size; throws `std::runtime_error` when it has none.
-    explicit Texture(std::filesystem::path png);
+    /// Reads only the WebP file's size; throws `std::runtime_error` when it has none. A copy of half the size may lie
+    /// beside it, as NAME.half.webp.
+    explicit Texture(std::filesystem::path webp);
     /// A picture to show, such as a saved painting, that stays compressed in memory. Null when the bytes are not a
     /// whole PNG, or when a side is longer than `maxSide`.
     static std::shared_ptr<Texture> FromPng(std::string bytes, int maxSide = Bitmap::MAX_SIDE);
@@ -45,7 +46,16 @@ public:
 private:
     friend class GpuTextures;
 
+    /// The pixels at one of the levels.
+    struct Level {
+        int number;
+        Bitmap pixels;
+    };
+
+    /// Blank, with an error logged, when the file is damaged.
     Bitmap Decode() const;
+    /// The cheapest level that is at least as fine as `wanted`; nothing when the file is damaged. Any thread may ask.
+    std::optional<Level> DecodeLevel(int wanted) const;
 
     std::filesystem::path file;
     std::string compressed;
