@@ -6,7 +6,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-set(large_pixels 150000)
+set(large_pixels 300000)
 
 file(READ "${SVG}" source)
 set(scale 2)

@@ -5,8 +5,6 @@
 
 #include <csignal>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/WorldDrawer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
@@ -19,7 +17,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 int writesLeft = 0;
 struct {
-    std::vector<double> logic, listing, drawing;
+    std::vector<double> logic, listing, loading, drawing;
 } laps;
 
 bool IsCut(Mishap mishap) {
@@ -59,12 +57,12 @@ bool EndCut() {
 
 void StartStopwatch(Window* window) {
     laps = {};
-    FrameLoop::afterStep = [window, drawer = WorldDrawer(), list = std::make_shared<DrawList>()](auto took) mutable {
+    FrameLoop::afterStep = [window](auto took) {
         laps.logic.push_back(Milliseconds(took).count());
         if (window) {
-            const glm::ivec2 size = Screen::Size();
-            laps.listing.push_back(TimeOf([&] { drawer.Draw(*list, size.x, size.y); }));
             laps.drawing.push_back(TimeOf([&] { window->Capture(); }));
+            laps.listing.push_back(Milliseconds(window->LastTimes().listing).count());
+            laps.loading.push_back(Milliseconds(window->LastTimes().loading).count());
         }
     };
 }
@@ -72,7 +70,7 @@ void StartStopwatch(Window* window) {
 Value StopStopwatch() {
     FrameLoop::afterStep = nullptr;
     return Value::Map(
-        {{"logic", ToValue(laps.logic)}, {"listing", ToValue(laps.listing)}, {"drawing", ToValue(laps.drawing)}});
+        {{"logic", ToValue(laps.logic)}, {"listing", ToValue(laps.listing)}, {"loading", ToValue(laps.loading)}, {"drawing", ToValue(laps.drawing)}});
 }
 
 Value Memory() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,30 @@ std::uint8_t ToByte(float fraction) {
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
     return count;
+}
+
+/// Whether every chunk, up to the closing one, is there and matches its checksum.
+bool HasWholeChunks(std::string_view png) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t FIELD = 4;  // A chunk is its length, its type, its data and the checksum of those two.
+    const auto at = [&](std::size_t offset) { return reinterpret_cast<png_const_bytep>(png.data() + offset); };
+    for (std::size_t start = SIGNATURE; start + 3 * FIELD <= png.size();) {
+        const std::size_t type = start + FIELD;
+        const std::size_t checksum = type + FIELD + png_get_uint_32(at(start));
+        if (checksum + FIELD > png.size() || crc32_z(0, at(type), checksum - type) != png_get_uint_32(at(checksum))) break;
+        if (png.substr(type, FIELD) == "IEND") return true;
+        start = checksum + FIELD;
+    }
+    return false;
+}
+
+/// Leaves `image` ready to be read or freed, unless it fails.
+bool OpenPng(png_image& image, std::string_view bytes, int maxSide) {
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    if (std::max(image.width, image.height) <= static_cast<png_uint_32>(maxSide)) return true;
+    png_image_free(&image);
+    return false;
 }
 
 }  // namespace
@@ -46,16 +71,18 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, int maxSide) {
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
-    if (std::max(image.width, image.height) > static_cast<png_uint_32>(maxSide)) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
+    if (!OpenPng(image, bytes, maxSide)) return std::nullopt;
     image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;
+}
+
+std::optional<PictureHeader> Bitmap::CheckPng(std::string_view bytes, int maxSide) {
+    png_image image{};
+    if (!HasWholeChunks(bytes) || !OpenPng(image, bytes, maxSide)) return std::nullopt;
+    png_image_free(&image);
+    return PictureHeader{static_cast<int>(image.width), static_cast<int>(image.height)};
 }
 
 std::string Bitmap::EncodePng() const {

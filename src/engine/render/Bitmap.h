@@ -32,6 +32,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// What a picture's file tells without being decoded.
+struct PictureHeader {
+    int width = 0, height = 0;
+    /// Only when the file promises it.
+    bool opaque = false;
+};
+
 /// A picture in memory, rows from top to bottom.
 class Bitmap {
 public:
@@ -42,6 +49,8 @@ public:
 
     /// Nothing when the bytes are not a whole PNG, or when a side is longer than `maxSide`.
     static std::optional<Bitmap> DecodePng(std::string_view bytes, int maxSide = MAX_SIDE);
+    /// Tells a whole PNG by its checksums, many times sooner than decoding does.
+    static std::optional<PictureHeader> CheckPng(std::string_view bytes, int maxSide = MAX_SIDE);
     std::string EncodePng() const;
     std::string EncodeJpg(int quality = 75) const;
 

@@ -22,10 +22,14 @@ float TexelDensity(const Texture& texture, const Vertex& a, const Vertex& b, con
 
 void DrawList::Begin(int width, int height) {
     clips.assign(1, {0, 0, width, height});
+    Clear();
+    SetView({});
+}
+
+void DrawList::Clear() {
     points.clear();
     indices.clear();
     batches.clear();
-    SetView({});
 }
 
 void DrawList::SetView(const Affine& newView) {
@@ -61,6 +65,11 @@ bool DrawList::IsVisible(const Rect& area) const {
     const PixelRect& clip = clips.back();
     return !clip.IsEmpty() &&
            localToPixels.Apply(area).Overlaps(Rect::FromMinMax({clip.left, clip.top}, {clip.right, clip.bottom}));
+}
+
+bool DrawList::Fills(const Rect& area) const {
+    const bool isUpright = localToPixels.x.y == 0 && localToPixels.y.x == 0;
+    return isUpright && ToPixels(area).Intersection(clips.back()) == clips.front();
 }
 
 int DrawList::LevelFor(const Texture* texture, float texelsPerUnit) const {
@@ -132,7 +141,10 @@ void DrawList::AddPatches(const Sprite& sprite, const Rect& area, const Color& c
 void DrawList::AddPatch(const Texture* texture, int level, const Span& x, const Span& y, const Color& color) {
     static constexpr std::array TWO_TRIANGLES{0, 1, 2, 0, 2, 3};
     if (color.a <= 0 || x.from == x.to || y.from == y.to) return;
-    if (!IsVisible(Rect::FromMinMax({x.from, y.from}, {x.to, y.to}))) return;
+    const Rect area = Rect::FromMinMax({x.from, y.from}, {x.to, y.to});
+    if (!IsVisible(area)) return;
+    // So what a scene goes through behind the loading screen is neither decoded nor drawn.
+    if (color.a >= 1 && blend == Blend::Normal && (!texture || texture->IsOpaque()) && Fills(area)) Clear();
     const std::array<Vertex, 4> corners{{{{x.from, y.from}, {x.uvFrom, y.uvFrom}, color},
                                          {{x.to, y.from}, {x.uvTo, y.uvFrom}, color},
                                          {{x.to, y.to}, {x.uvTo, y.uvTo}, color},

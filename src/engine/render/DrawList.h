@@ -23,6 +23,7 @@ struct Vertex {
 
 /// One frame's triangles in drawing order, batched by texture and clip. Shapes are given in local units, y up, and
 /// placed by the current transform. Textures must outlive the frame; a null texture draws plain colour.
+/// An opaque rectangle over the whole picture takes the place of all that came before it.
 class DrawList {
 public:
     static constexpr Rect WHOLE_TEXTURE{0, 0, 1, 1};
@@ -85,6 +86,9 @@ private:
     static std::vector<Span> Slice(float from, float length, float natural, Vec2 borders, float scale, bool tiled);
     void AddPatches(const Sprite& sprite, const Rect& area, const Color& color, float scale, bool tiled);
     void AddPatch(const Texture* texture, int level, const Span& x, const Span& y, const Color& color);
+    /// Whether a rectangle (local units) is drawn over every pixel of the picture.
+    bool Fills(const Rect& area) const;
+    void Clear();
     void Append(const Texture* texture, int level, std::span<const Vertex> corners, std::span<const int> order);
     int LevelFor(const Texture* texture, float texelsPerUnit) const;
     PixelRect ToPixels(const Rect& area) const;

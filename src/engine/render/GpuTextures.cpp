@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t BUDGET_BYTES = 32 << 20;
+constexpr std::size_t BUDGET_BYTES = 24 << 20;
 
 /// Something that pops up from nothing passes through every level; starting here spares a decode for each.
 constexpr int COARSEST_FIRST_LEVEL = 1;
@@ -66,6 +66,7 @@ GpuTextures::~GpuTextures() {
 }
 
 void GpuTextures::Prepare(std::span<const DrawList::Batch> batches) {
+    ++frame;
     std::vector<const Texture*> missing;
     for (const DrawList::Batch& batch : batches) {
         const Texture* texture = batch.texture;
@@ -98,6 +99,7 @@ void GpuTextures::Prepare(std::span<const DrawList::Batch> batches) {
         }
         decoding.pop_front();
     }
+    KeepToBudget();
 }
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint) {
@@ -114,12 +116,12 @@ void GpuTextures::Create(const Texture& texture, Entry& entry) {
     for (int level = entry.finest; level < texture.LevelCount() && !entry.levels[level]; ++level) {
         const int width = Texture::SideAt(texture.Width(), level);
         const int height = Texture::SideAt(texture.Height(), level);
-        SDL_Texture* copy =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
-        entry.levels[level] = copy;
         entry.bytes += sizeof(Pixel) * width * height;
         bytes += sizeof(Pixel) * width * height;
+        KeepToBudget();  // First, so that the new copy can take the memory of the old ones.
+        entry.levels[level] =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_SetTextureScaleMode(entry.levels[level], SDL_ScaleModeLinear);
     }
 }
 
@@ -157,13 +159,12 @@ void GpuTextures::Drop(const Texture& texture) {
     entries.erase(found);
 }
 
-void GpuTextures::EndFrame() {
+void GpuTextures::KeepToBudget() {
     while (bytes > BUDGET_BYTES) {
         const auto oldest = std::ranges::min_element(entries, {}, [](const auto& e) { return e.second.lastFrame; });
         if (oldest->second.lastFrame == frame) break;
         Drop(*oldest->first);
     }
-    ++frame;
 }
 
 }  // namespace engine

@@ -25,8 +25,6 @@ public:
     /// A prepared texture, set to be drawn with a tint that is opaque or not. Null when the driver refused it.
     SDL_Texture* Get(const Texture& texture, int level, bool opaqueTint);
     void Drop(const Texture& texture);
-    /// While the copies take more than their budget, drops those that have gone unused the longest.
-    void EndFrame();
 
 private:
     struct Entry {
@@ -37,6 +35,8 @@ private:
         long lastFrame = 0;
     };
 
+    /// While the copies take more than their budget, drops those that have gone unused the longest.
+    void KeepToBudget();
     void Create(const Texture& texture, Entry& entry);
     /// Fills that part of `firstLevel`, and of each coarser one.
     static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel = 0);

@@ -13,27 +13,29 @@ namespace {
 constexpr int MAX_LEVELS = 5;
 constexpr int SMALLEST_LEVEL_SIDE = 8;
 
+PictureHeader HeaderOf(const std::filesystem::path& webp) {
+    const std::optional<PictureHeader> header = WebP::ReadHeader(webp);
+    if (!header) throw std::runtime_error("cannot read " + webp.string());
+    if (std::max(header->width, header->height) > Bitmap::MAX_SIDE) {
+        throw std::runtime_error(fmt::format("{} is {} x {} pixels; a side may have {} at most", webp.string(),
+                                             header->width, header->height, Bitmap::MAX_SIDE));
+    }
+    return *header;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap, Kind kind)
     : width(bitmap.Width()), height(bitmap.Height()), kind(kind), pixels(std::move(bitmap)) {}
 
-Texture::Texture(std::filesystem::path webp) : file(std::move(webp)) {
-    const std::optional<glm::ivec2> size = WebP::SizeOf(file);
-    if (!size) throw std::runtime_error("cannot read " + file.string());
-    width = size->x;
-    height = size->y;
-    if (std::max(width, height) > Bitmap::MAX_SIDE) {
-        throw std::runtime_error(fmt::format("{} is {} x {} pixels; a side may have {} at most", file.string(), width,
-                                             height, Bitmap::MAX_SIDE));
-    }
+Texture::Texture(std::filesystem::path webp) : Texture(HeaderOf(webp)) {
+    file = std::move(webp);
 }
 
 std::shared_ptr<Texture> Texture::FromPng(std::string bytes, int maxSide) {
-    std::optional<Bitmap> decoded = Bitmap::DecodePng(bytes, maxSide);
-    if (!decoded) return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(*decoded));
-    texture->pixels.reset();
+    const std::optional<PictureHeader> header = Bitmap::CheckPng(bytes, maxSide);
+    if (!header) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(*header));
     texture->compressed = std::move(bytes);
     return texture;
 }
@@ -49,6 +51,7 @@ const Bitmap& Texture::Pixels() const {
 
 Bitmap& Texture::Edit(const PixelRect& area) {
     if (!pixels) pixels = Decode();
+    opaque = false;
     stale = stale.Union(area.Intersection(pixels->Area()));
     return *pixels;
 }

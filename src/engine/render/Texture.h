@@ -30,6 +30,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Whether it is known to hide all that is behind it.
+    bool IsOpaque() const { return opaque; }
 
     /// Decodes the file if need be, and keeps the pixels from then on.
     const Bitmap& Pixels() const;
@@ -52,6 +54,8 @@ private:
         Bitmap pixels;
     };
 
+    explicit Texture(const PictureHeader& header) : width(header.width), height(header.height), opaque(header.opaque) {}
+
     /// Blank, with an error logged, when the file is damaged.
     Bitmap Decode() const;
     /// The cheapest level that is at least as fine as `wanted`; nothing when the file is damaged. Any thread may ask.
@@ -61,6 +65,7 @@ private:
     std::string compressed;
     int width = 0;
     int height = 0;
+    bool opaque = false;
     Kind kind = Kind::Detailed;
     mutable std::optional<Bitmap> pixels;
     mutable PixelRect stale;

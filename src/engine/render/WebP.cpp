@@ -21,19 +21,19 @@ Bytes ReadStart(const std::filesystem::path& file, std::size_t count) {
 
 }  // namespace
 
-std::optional<glm::ivec2> SizeOf(const std::filesystem::path& file) {
-    glm::ivec2 size;
-    if (!WebPGetInfo(ReadStart(file, HEADER_BYTES).data(), HEADER_BYTES, &size.x, &size.y)) return std::nullopt;
-    return size;
+std::optional<PictureHeader> ReadHeader(const std::filesystem::path& file) {
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(ReadStart(file, HEADER_BYTES).data(), HEADER_BYTES, &features) != VP8_STATUS_OK) return {};
+    return PictureHeader{features.width, features.height, features.has_alpha == 0};
 }
 
 std::optional<Bitmap> Decode(const std::filesystem::path& file) {
-    const std::optional<glm::ivec2> size = SizeOf(file);
-    if (!size) return std::nullopt;
+    const std::optional<PictureHeader> header = ReadHeader(file);
+    if (!header) return std::nullopt;
     const Bytes bytes = ReadStart(file, std::filesystem::file_size(file));
-    Bitmap bitmap(size->x, size->y);
+    Bitmap bitmap(header->width, header->height);
     if (!WebPDecodeRGBAInto(bytes.data(), bytes.size(), &bitmap.At(0, 0).r, bitmap.Pixels().size_bytes(),
-                            size->x * static_cast<int>(sizeof(Pixel)))) {
+                            header->width * static_cast<int>(sizeof(Pixel)))) {
         return std::nullopt;
     }
     return bitmap;

@@ -16,6 +16,8 @@
 namespace engine {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 /// How much of the desktop a new or newly turned window may take.
 constexpr float DESKTOP_SHARE = 0.9f;
 constexpr int SMALLEST_WINDOW_SIDE = 180;
@@ -115,9 +117,12 @@ struct Window::Device {
         SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
         const SDL_Rect picture = Fit(pixels);
 
+        const Clock::time_point start = Clock::now();
         Font::TrimCache();
         drawer.Draw(list, picture.w, picture.h);
+        const Clock::time_point listed = Clock::now();
         textures->Prepare(list.Batches());
+        times = {listed - start, Clock::now() - listed};
 
         SDL_RenderSetViewport(renderer.get(), &picture);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -126,7 +131,6 @@ struct Window::Device {
         for (const DrawList::Batch& batch : list.Batches()) {
             Submit(batch);
         }
-        textures->EndFrame();
         return picture;
     }
 
@@ -154,6 +158,7 @@ struct Window::Device {
     std::optional<GpuTextures> textures;
     WorldDrawer drawer;
     DrawList list;
+    Times times;
 };
 
 Window::Window(const Options& options) : device(std::make_unique<Device>(options)) {
@@ -184,6 +189,10 @@ Bitmap Window::Capture() {
         pixel.a = SDL_ALPHA_OPAQUE;
     }
     return bitmap;
+}
+
+Window::Times Window::LastTimes() const {
+    return device->times;
 }
 
 Vec2 Window::WindowToScreen(Vec2 point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,11 @@ public:
         float offscreenScale = 1;
     };
 
+    /// What a frame spent on making its draw list, and on decoding and uploading pictures.
+    struct Times {
+        std::chrono::nanoseconds listing{}, loading{};
+    };
+
     /// Throws `std::runtime_error`, with a message for the player, when there is no display or no OpenGL.
     explicit Window(const Options& options);
     ~Window();
@@ -30,6 +36,7 @@ public:
     Bitmap Capture();
     /// The same from the window that is open, or with no display when none is.
     static Bitmap CaptureScreen();
+    Times LastTimes() const;
 
     /// From a mouse event's position (y down) to the screen's units (y up).
     Vec2 WindowToScreen(Vec2 point) const;
