@@ -31,12 +31,12 @@ std::pair<int, int> PixelRange(float from, float to, int end) {
 
 }  // namespace
 
-Painting::Painting(const Bitmap& drawing)
+Painting::Painting(Bitmap drawing)
     : area(drawing.Area()),
       shape(Alphas(drawing)),
       art(ToLayerImage(drawing)),
       state{{{"Background", art, art}}},
-      result(std::make_shared<Texture>(drawing)),
+      result(std::make_shared<Texture>(std::move(drawing))),
       shown(state) {}
 
 TiledImage Painting::ToLayerImage(Bitmap picture) const {

@@ -24,7 +24,7 @@ public:
     static constexpr int DEFAULT_UNDO_LIMIT = 20;
 
     /// The drawing becomes layer 0.
-    explicit Painting(const Bitmap& drawing);
+    explicit Painting(Bitmap drawing);
 
     /// All visible layers combined. It is always the same texture, brought up to date by this call.
     const std::shared_ptr<Texture>& Result();

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,8 @@ glm::ivec2 WindowSize(int display, float longSide) {
 
 struct Video {
     explicit Video(bool offscreen) {
+        // Else each thread that decodes or draws keeps a heap of its own, full of pictures that were freed long ago.
+        mallopt(M_ARENA_MAX, 1);
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
         // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.

@@ -1,8 +1,10 @@
 #include "engine/render/Window.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Paths.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -131,6 +133,50 @@ TEST_F(SpriteTest, DamagedAndOversizedPicturesAreRefused) {
     EXPECT_FALSE(Texture::FromPng(png, 39));
     EXPECT_FALSE(Texture::FromPng(png.substr(0, png.size() / 2)));
     EXPECT_FALSE(Texture::FromPng(""));
+    std::string flipped = png;
+    flipped[png.size() - 20] ^= 1;
+    EXPECT_FALSE(Texture::FromPng(flipped));
+}
+
+TEST(DrawListTest, OnlyAnOpaqueRectangleOverTheWholePictureReplacesWhatIsBehindIt) {
+    const Texture behind(Bitmap(1, 1, RED));
+    const Texture backdrop(Paths::Baked() / "loading/plain.webp");
+    const Texture rays(Paths::Baked() / "ui/rays.webp");
+    static const Rect whole{0, 0, 100, 100};
+    static const Color white{1, 1, 1, 1};
+    const auto hides = [&](const Texture* texture, Rect area, Color color, void (*prepare)(DrawList&) = nullptr) {
+        DrawList list;
+        list.Begin(100, 100);
+        list.AddQuad(&behind, whole, white);
+        if (prepare) prepare(list);
+        list.AddQuad(texture, area, color);
+        return list.Batches().front().texture != &behind;
+    };
+    EXPECT_TRUE(hides(nullptr, whole, white));
+    EXPECT_TRUE(hides(&backdrop, {-9, -9, 200, 200}, white));
+    EXPECT_FALSE(hides(&rays, whole, white));
+    EXPECT_FALSE(hides(&backdrop, {0, 0, 100, 99}, white));
+    EXPECT_FALSE(hides(&backdrop, whole, {1, 1, 1, 0.9F}));
+    EXPECT_FALSE(hides(&backdrop, whole, white, [](DrawList& list) { list.SetBlend(Blend::Additive); }));
+    EXPECT_FALSE(hides(&backdrop, whole, white, [](DrawList& list) { list.PushClip({0, 0, 50, 100}); }));
+    EXPECT_FALSE(hides(&backdrop, whole, white, [](DrawList& list) { list.SetTransform({{1, 1}, {-1, 1}, {50, -50}}); }));
+}
+
+TEST_F(WindowTest, ALargePictureLooksTheSameFromItsHalfSizeCopy) {
+    ASSERT_TRUE(std::filesystem::exists(Paths::Baked() / "ui/logo.half.webp"));
+    const auto shootWith = [&](const Shared<Texture>& texture) {
+        Scenes::FindAll<SpriteRenderer>().front()->sprite = Sprite::Create(texture, {0.5F, 0.5F}, 300);
+        return Shoot();
+    };
+    Shoot("- {SpriteRenderer: }");
+    const auto logo = std::make_shared<Texture>(Paths::Baked() / "ui/logo.webp");
+    const Bitmap fromCopy = shootWith(logo);
+    const Bitmap halved = shootWith(std::make_shared<Texture>(logo->CopyPixels()));
+    int different = 0;
+    for (std::size_t i = 0; i < halved.Pixels().size(); ++i) {
+        different += std::abs(halved.Pixels()[i].g - fromCopy.Pixels()[i].g) > 48 ? 1 : 0;
+    }
+    EXPECT_LT(different, 100);
 }
 
 }  // namespace
