@@ -69,8 +69,10 @@ void StartStopwatch(Window* window) {
 
 Value StopStopwatch() {
     FrameLoop::afterStep = nullptr;
-    return Value::Map(
-        {{"logic", ToValue(laps.logic)}, {"listing", ToValue(laps.listing)}, {"loading", ToValue(laps.loading)}, {"drawing", ToValue(laps.drawing)}});
+    return Value::Map({{"logic", ToValue(laps.logic)},
+                       {"listing", ToValue(laps.listing)},
+                       {"loading", ToValue(laps.loading)},
+                       {"drawing", ToValue(laps.drawing)}});
 }
 
 Value Memory() {

@@ -31,7 +31,8 @@ bool HasWholeChunks(std::string_view png) {
     for (std::size_t start = SIGNATURE; start + 3 * FIELD <= png.size();) {
         const std::size_t type = start + FIELD;
         const std::size_t checksum = type + FIELD + png_get_uint_32(at(start));
-        if (checksum + FIELD > png.size() || crc32_z(0, at(type), checksum - type) != png_get_uint_32(at(checksum))) break;
+        if (checksum + FIELD > png.size() || crc32_z(0, at(type), checksum - type) != png_get_uint_32(at(checksum)))
+            break;
         if (png.substr(type, FIELD) == "IEND") return true;
         start = checksum + FIELD;
     }

@@ -78,7 +78,8 @@ std::optional<Texture::Level> Texture::DecodeLevel(int wanted) const {
     };
     if (file.empty()) return asLevel(0, Bitmap::DecodePng(compressed));
     if (wanted > 0) {
-        if (auto half = asLevel(1, WebP::Decode(std::filesystem::path(file).replace_extension(".half.webp")))) return half;
+        if (auto half = asLevel(1, WebP::Decode(std::filesystem::path(file).replace_extension(".half.webp"))))
+            return half;
     }
     return asLevel(0, WebP::Decode(file));
 }

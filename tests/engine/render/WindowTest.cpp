@@ -159,7 +159,8 @@ TEST(DrawListTest, OnlyAnOpaqueRectangleOverTheWholePictureReplacesWhatIsBehindI
     EXPECT_FALSE(hides(&backdrop, whole, {1, 1, 1, 0.9F}));
     EXPECT_FALSE(hides(&backdrop, whole, white, [](DrawList& list) { list.SetBlend(Blend::Additive); }));
     EXPECT_FALSE(hides(&backdrop, whole, white, [](DrawList& list) { list.PushClip({0, 0, 50, 100}); }));
-    EXPECT_FALSE(hides(&backdrop, whole, white, [](DrawList& list) { list.SetTransform({{1, 1}, {-1, 1}, {50, -50}}); }));
+    EXPECT_FALSE(
+        hides(&backdrop, whole, white, [](DrawList& list) { list.SetTransform({{1, 1}, {-1, 1}, {50, -50}}); }));
 }
 
 TEST_F(WindowTest, ALargePictureLooksTheSameFromItsHalfSizeCopy) {
