@@ -25,9 +25,8 @@ Task<std::optional<MinigameFlowData>> StoreRun(std::string sceneName, std::strin
     }
     const Shared<GameConfigData> config = co_await RemoteConfigManager::Instance->GetGameConfigData(true);
     const ProgressCalculator calculator(config->progressData, config->normalizeScorePerGameData.sceneGamesRate);
-    const MinigameFlowData result =
-        calculator.Calculate(MonsterSaverrr::GetMonsterInfoByName(nameMonster, true), sceneName, gameScore,
-                             GameManager::GetMaxPoinInLevel(sceneName));
+    MinigameFlowData result = calculator.Calculate(MonsterSaverrr::GetMonsterInfoByName(nameMonster, true), sceneName,
+                                                   gameScore, GameManager::GetMaxPoinInLevel(sceneName));
 
     MonsterSaverrr::SaveMonsterInfo({nameMonster, result.FinalLevel, result.FinalProgressLevel});
     if (result.IsRecord) {
@@ -35,7 +34,10 @@ Task<std::optional<MinigameFlowData>> StoreRun(std::string sceneName, std::strin
         GameNotificationsManager::ScheduleNotification(LocalNotificationTriggerAction::MINIGAME_RECORD, nameMonster,
                                                        GameManager::GetTranslatedMiniGameName());
     }
-    co_await EconomyManager::Instance->GainMonsterCoinCurrency(result.TotalMonsterCoins);
+    if (!co_await EconomyManager::Instance->GainMonsterCoinCurrency(result.TotalMonsterCoins)) {
+        // Coins that were shown and never paid could not be spent, and would be gone at the next start.
+        result.TotalMonsterCoins = 0;
+    }
     co_return result;
 }
 

@@ -231,15 +231,17 @@ Task<std::optional<backend::RedeemResult>> EconomyManager::MakeAppleRealPurchase
     }
 }
 
-Task<> EconomyManager::GainMonsterCoinCurrency(int amount) {
+Task<bool> EconomyManager::GainMonsterCoinCurrency(int amount) {
     return GainCurrency(EnumName(CurrencyType::MONSTER_COIN), amount);
 }
 
-Task<> EconomyManager::GainCurrency(std::string currencyId, int amount) {
+Task<bool> EconomyManager::GainCurrency(std::string currencyId, int amount) {
     try {
         co_await Backend().economy.IncrementBalance(currencyId, amount);
+        co_return true;
     } catch (const std::exception&) {
         Log::CurrentException("EconomyManager");
+        co_return false;
     }
 }
 

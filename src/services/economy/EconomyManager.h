@@ -30,8 +30,8 @@ public:
                                                                            std::string ecomomyRealMoneyPurchaseId);
     Task<std::optional<backend::RedeemResult>> MakeAppleRealPurchaseAsync(backend::Product product,
                                                                           std::string ecomomyRealMoneyPurchaseId);
-    /// Leaves the cached balance to the caller. A failure is only logged.
-    Task<> GainMonsterCoinCurrency(int amount);
+    /// Leaves the cached balance to the caller. A failure is logged, and gives false.
+    Task<bool> GainMonsterCoinCurrency(int amount);
 
     static std::vector<Shared<PurchaseData>> ComputeVirtualPurchase(
         const std::vector<backend::VirtualPurchaseDefinition>& definitions);
@@ -59,7 +59,7 @@ private:
     void RunByItself() override;
     static Task<std::vector<backend::Balance>> GetEconomyBalances();
     static Task<std::vector<backend::InventoryItem>> GetEconomyPlayerInventory();
-    static Task<> GainCurrency(std::string currencyId, int amount);
+    static Task<bool> GainCurrency(std::string currencyId, int amount);
     static void CachePurchaseListData(const PurchaseListData& list, int key);
     static void CacheBalance(const std::vector<backend::Balance>& balances);
     /// Coins, then gems.
