@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
+/// Art is drawn from its half-size level until the screen is magnified, and then takes four times the room.
 constexpr std::size_t BUDGET_BYTES = 24 << 20;
+constexpr std::size_t MAGNIFIED_BUDGET_BYTES = 4 * BUDGET_BYTES;
 
 /// Something that pops up from nothing passes through every level; starting here spares a decode for each.
 constexpr int COARSEST_FIRST_LEVEL = 1;
@@ -65,8 +67,9 @@ GpuTextures::~GpuTextures() {
     }
 }
 
-void GpuTextures::Prepare(std::span<const DrawList::Batch> batches) {
+void GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnified) {
     ++frame;
+    budget = magnified ? MAGNIFIED_BUDGET_BYTES : BUDGET_BYTES;
     std::vector<const Texture*> missing;
     for (const DrawList::Batch& batch : batches) {
         const Texture* texture = batch.texture;
@@ -160,7 +163,7 @@ void GpuTextures::Drop(const Texture& texture) {
 }
 
 void GpuTextures::KeepToBudget() {
-    while (bytes > BUDGET_BYTES) {
+    while (bytes > budget) {
         const auto oldest = std::ranges::min_element(entries, {}, [](const auto& e) { return e.second.lastFrame; });
         if (oldest->second.lastFrame == frame) break;
         Drop(*oldest->first);

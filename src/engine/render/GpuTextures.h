@@ -21,7 +21,8 @@ public:
     GpuTextures& operator=(const GpuTextures&) = delete;
 
     /// Uploads whatever the batches need that is missing or has changed. Files are decoded several at a time.
-    void Prepare(std::span<const DrawList::Batch> batches);
+    /// `magnified` says that a unit of the screen covers more than a pixel.
+    void Prepare(std::span<const DrawList::Batch> batches, bool magnified);
     /// A prepared texture, set to be drawn with a tint that is opaque or not. Null when the driver refused it.
     SDL_Texture* Get(const Texture& texture, int level, bool opaqueTint);
     void Drop(const Texture& texture);
@@ -44,6 +45,7 @@ private:
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, Entry> entries;
     std::size_t bytes = 0;
+    std::size_t budget = 0;
     long frame = 0;
 };
 

@@ -124,7 +124,7 @@ struct Window::Device {
         Font::TrimCache();
         drawer.Draw(list, picture.w, picture.h);
         const Clock::time_point listed = Clock::now();
-        textures->Prepare(list.Batches());
+        textures->Prepare(list.Batches(), picture.w > Screen::Size().x);
         times = {listed - start, Clock::now() - listed};
 
         SDL_RenderSetViewport(renderer.get(), &picture);
