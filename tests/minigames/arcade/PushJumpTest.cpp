@@ -68,7 +68,7 @@ TEST(PushJumpRound, AimingScoresAndEveryRunIsPaidOnce) {
     LeapBot bot;
     // Tapping hops it over the edge.
     const auto tap = [frame = 0]() mutable { HoldSide(++frame % 10 < 5 ? 1 : 0); };
-    PlayWholeRound({.scene = "PushJumpScene", .steer = [&] { bot.Play(); }, .blunder = tap});
+    PlayWholeRound({.scene = "PushJumpScene", .steer = [&] { bot.Play(); }, .steerSeconds = 35, .blunder = tap});
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ void Tumble() {
 }
 
 TEST(InfiniteJumpRound, SteeringScoresAndEveryRunIsPaidOnce) {
-    PlayWholeRound({.scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .blunder = Tumble});
+    // A tumbler now and then gets as high as ten seconds of good climbing.
+    PlayWholeRound({.scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .steerSeconds = 45, .blunder = Tumble});
 }
 
 }  // namespace

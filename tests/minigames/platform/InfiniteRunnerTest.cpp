@@ -225,7 +225,7 @@ TEST_F(Modules, FloorFollowsAGapAndKindsKeepApart) {
 TEST(InfiniteRunnerRound, JumpingScoresAndEveryRunIsPaidOnce) {
     RunBot careful;
     RunBot careless{.minds = false};
-    // With lucky ground and a present on the way, a careless run lasts as long as 25 s.
+    // On lucky ground a careless run lasts nearly half a minute.
     PlayWholeRound({.scene = "SceneInfiniteRunner",
                     .steer = [&] { careful.Play(); },
                     .steerSeconds = 80,
