@@ -135,8 +135,8 @@ void Tumble() {
         ClimbBot().Play();
         return;
     }
-    // A stride now and then, or it may bounce between the same two platforms for ever.
-    if (std::fmod(Time::Now(), 4) < 0.8) {
+    // Strides of every length, or it may bounce round the same few platforms for ever.
+    if (std::fmod(Time::Now(), 6) < std::fmod(std::floor(Time::Now() / 6) * 0.37, 1.3)) {
         HoldSide(1);
         return;
     }
@@ -154,7 +154,8 @@ void Tumble() {
 
 TEST(InfiniteJumpRound, SteeringScoresAndEveryRunIsPaidOnce) {
     // A tumbler now and then gets as high as ten seconds of good climbing.
-    PlayWholeRound({.scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .steerSeconds = 45, .blunder = Tumble});
+    PlayWholeRound(
+        {.scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .steerSeconds = 45, .blunder = Tumble});
 }
 
 }  // namespace
