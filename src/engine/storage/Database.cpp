@@ -161,13 +161,13 @@ void Database::KeepSoundCopy() {
     if (soundCopy.empty() || !connection) {
         return;
     }
+    // SQLite writes the copy itself, so it is staged beside it and then synced and renamed like any other file.
+    const fs::path fresh = Companion(soundCopy, ".new");
     try {
         if (Query("PRAGMA integrity_check").at(0)["integrity_check"] != Value("ok")) {
             Log::Warning("The database fails its check, so its sound copy {} stays as it was", soundCopy.string());
             return;
         }
-        // SQLite writes the copy itself, so it is staged beside it and then synced and renamed like any other file.
-        const fs::path fresh = Companion(soundCopy, ".new");
         fs::create_directories(soundCopy.parent_path());
         Files::Remove(fresh);
         Query("VACUUM INTO ?", {fresh.string()});
@@ -175,6 +175,8 @@ void Database::KeepSoundCopy() {
         Files::Rename(fresh, soundCopy);
     } catch (const std::exception& error) {
         Log::Warning("The sound copy {} could not be written: {}", soundCopy.string(), error.what());
+        std::error_code leftForTheNextCopy;
+        fs::remove(fresh, leftForTheNextCopy);
     }
 }
 
