@@ -137,7 +137,8 @@ void Database::Open(const fs::path& file, const std::string& schema) {
     if (!commits) {
         Log::Warning("The log of {} is damaged, and every change in it was rolled back", file.string());
     } else if (const auto lost = std::ranges::count_if(*commits, [&](auto end) { return end > replayed; })) {
-        Log::Warning("The log of {} is damaged, and its last {} changes were rolled back", file.string(), lost);
+        Log::Warning("The log of {} is damaged, so the last changes written to it were rolled back ({} of {})",
+                     file.string(), lost, commits->size());
     }
     connection->Check(connection->Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"));
     Transaction([&] { connection->Check(connection->Run(schema)); });

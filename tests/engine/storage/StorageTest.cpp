@@ -90,7 +90,8 @@ TEST_F(Storage, ChangesThatADamagedLogLosesAreLogged) {
     Files::Write(std::filesystem::path(stopped) += "-wal", wal);
     Database database(stopped, COINS);
     EXPECT_EQ(Coins(database), 2);
-    EXPECT_THAT(log, testing::HasSubstr("its last 1 changes were rolled back"));
+    // The table's creation, then three purchases.
+    EXPECT_THAT(log, testing::HasSubstr("the last changes written to it were rolled back (1 of 4)"));
 }
 
 TEST_F(Storage, WhatAWriteCutShortLeftIsGoneAtTheNextStart) {
