@@ -46,7 +46,14 @@ class Household(unittest.TestCase):
             server = game.do("server")
             standing = Standing(self.monsters_of(game), server["inventory"], server["balances"])
         require_sound_books(self.data)
+        self.assertEqual(self.leftovers(standing), [], "a start clears what a save cut short left")
         return standing
+
+    def leftovers(self, standing):
+        """Folders that no monster owns, and what an edit or a write kept while it lasted."""
+        strays = [folder for folder in (self.data / "save").iterdir()
+                  if folder.is_dir() and folder.name not in standing.monsters]
+        return strays + [place for place in ("before-edit", ".writing") if (self.data / place).exists()]
 
 
 class CutShort:
@@ -142,15 +149,24 @@ class Purchase(CutShort, Household):
 class DamagedFiles(Household):
     HARMS = {
         "truncated": lambda content: content[:len(content) // 2],
+        "zeroed": lambda content: bytes(len(content)),
         "scrambled": lambda content: random.Random(1).randbytes(len(content)),
         "deleted": lambda content: None,
     }
+
+    def setUp(self):
+        """The books also hold a bought piece."""
+        super().setUp()
+        with Game(BUILD, self.original) as game:
+            Purchase.prepare(self, game)
+            game.do(*Purchase.deed)
 
     def test(self):
         self.start_over()
         healthy = self.come_back()
         files = sorted(str(file.relative_to(self.original)) for file in self.original.rglob("*") if file.is_file())
         self.assertIn(MONSTERS_FILE, files)
+        self.assertTrue(healthy.pieces, "a piece was bought")
         for name, (harm, spoil) in itertools.product(files, self.HARMS.items()):
             with self.subTest(file=name, harm=harm):
                 self.start_over()
@@ -160,20 +176,27 @@ class DamagedFiles(Household):
                 self.check(name, damaged, healthy)
 
     def check(self, name, damaged, healthy):
+        """A damaged monsters file or database gives way to its last good copy; only a deleted one is gone."""
+        gone = damaged is None and name in (MONSTERS_FILE, "backend.db")
         with Game(BUILD, self.data) as game:
             game.do(*RETURNING_PLAYER, "until scene SceneTitle", "wait 1", "tap btnStarGame")
-            game.reach("Row/Done" if name == MONSTERS_FILE else "btnMyMonster")
+            game.reach("Row/Done" if gone and name == MONSTERS_FILE else "btnMyMonster")
             left = self.monsters_of(game)
-            coins = game.do("server")["balances"]["MONSTER_COIN"]
+            server = game.do("server")
+            log = game.whole_log()
         require_sound_books(self.data)
-        if name != MONSTERS_FILE:
+        if not (gone and name == MONSTERS_FILE):
             self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy.monsters)))
-        if name != "backend.db":
-            self.assertEqual(coins, 200)
+        if not (gone and name == "backend.db"):
+            self.assertEqual((server["balances"], server["inventory"]), (healthy.balances, healthy.pieces))
+        if damaged is not None and name in (MONSTERS_FILE, "backend.db"):
+            self.assertRegex(log, "last good copy|sound copy", "what was put back is logged")
         for picture in self.original.glob("save/*/*"):
             if (place := str(picture.relative_to(self.original))) != name:
                 self.assertTrue((self.data / place).read_bytes() == picture.read_bytes(), f"{place} is untouched")
-        if damaged and (name.endswith(".db") or name == MONSTERS_FILE or name.count("/") == 2):
+        # A copy kept of a sound file is made afresh from it.
+        if damaged and not name.startswith("last-good/") and (
+                name.endswith(".db") or name == MONSTERS_FILE or name.count("/") == 2):
             self.assertTrue(any(file.read_bytes() == damaged for file in self.data.rglob(Path(name).name)), "it is kept")
 
 

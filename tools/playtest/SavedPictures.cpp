@@ -5,22 +5,28 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 
 namespace zibbo::playtest {
 namespace {
 
-Bitmap ReadPicture(const std::filesystem::path& file) {
-    std::optional<Bitmap> picture = Bitmap::DecodePng(Files::Read(GameManager::getSavePath() / file).value_or(""));
+Bitmap ReadPictureAt(const std::filesystem::path& file) {
+    std::optional<Bitmap> picture = Bitmap::DecodePng(Files::Read(file).value_or(""));
     if (!picture) {
         throw std::runtime_error(file.string() + " is no picture");
     }
     return std::move(*picture);
 }
 
-std::map<std::string, Bitmap> ReadFolder(const std::string& folder) {
+/// A file of the save folder.
+Bitmap ReadPicture(const std::filesystem::path& file) {
+    return ReadPictureAt(GameManager::getSavePath() / file);
+}
+
+std::map<std::string, Bitmap> ReadFolder(const std::filesystem::path& folder) {
     std::map<std::string, Bitmap> pictures;
-    for (const auto& file : std::filesystem::directory_iterator(GameManager::getSavePath() / folder)) {
-        pictures.emplace(file.path().filename(), ReadPicture(file));
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        pictures.emplace(file.path().filename(), ReadPictureAt(file));
     }
     return pictures;
 }
@@ -35,13 +41,17 @@ bool HasPixel(const Command& command) {
 
 }  // namespace
 
+std::filesystem::path CopyNamed(const std::string& name) {
+    return Paths::Data() / "copies" / name;
+}
+
 bool ExpectOfPictures(const Command& command) {
     const std::string& kind = command.Word(1);
     bool holds = false;
     if (kind == "pixel") {
         holds = HasPixel(command);
     } else if (kind == "same") {
-        holds = ReadFolder(command.Word(2)) == ReadFolder(command.Word(3));
+        holds = ReadFolder(GameManager::getSavePath() / command.Word(2)) == ReadFolder(CopyNamed(command.Word(3)));
     } else if (kind == "wears") {
         const Ref<SpriteRenderer> part = Eyes::Find(command.Word(2))->Get<SpriteRenderer>();
         holds = part->Picture()->CopyPixels() == ReadPicture(command.Word(3));

@@ -8,4 +8,7 @@ namespace zibbo::playtest {
 /// command.
 bool ExpectOfPictures(const Command& command);
 
+/// Where `copy` keeps a monster's pictures: outside the save folder, where the game takes no folder for a monster's.
+std::filesystem::path CopyNamed(const std::string& name);
+
 }  // namespace zibbo::playtest

@@ -198,8 +198,8 @@ std::optional<Value> Session::Prepare(const Command& command) {
         std::ranges::replace(text, '\'', '"');
         Files::Write(GameManager::getSavePath() / command.Word(1), text);
     } else if (name == "copy") {
-        std::filesystem::copy(GameManager::getSavePath() / command.Word(1),
-                              GameManager::getSavePath() / command.Word(2));
+        std::filesystem::create_directories(CopyNamed(command.Word(2)).parent_path());
+        std::filesystem::copy(GameManager::getSavePath() / command.Word(1), CopyNamed(command.Word(2)));
     } else if (name == "clock") {
         const std::chrono::duration<double> leap(Value::Scalar(command.Word(1)).AsDouble());
         Calendar::Set(Calendar::Now() + std::chrono::round<std::chrono::milliseconds>(leap));

@@ -21,10 +21,30 @@ constexpr const char* SCHEMA = R"(
         delivered INTEGER NOT NULL DEFAULT 0);
 )";
 
+std::filesystem::path SoundCopyOf(const std::filesystem::path& databaseFile) {
+    return databaseFile.parent_path() / "last-good" / databaseFile.filename();
+}
+
+/// What the books hold after they were put back, so that a grown-up can tell what was lost.
+std::string Standing(engine::Database& database) {
+    std::vector<std::string> items;
+    for (const Value& row : database.Query("SELECT currency, amount FROM balances ORDER BY currency")) {
+        items.push_back(fmt::format("{} {}", row["currency"].AsString(), row["amount"].AsInt64()));
+    }
+    for (const Value& row : database.Query("SELECT item FROM inventory ORDER BY id")) {
+        items.push_back(row["item"].AsString());
+    }
+    return items.empty() ? "nothing" : fmt::format("{}", fmt::join(items, ", "));
+}
+
 }  // namespace
 
 Server::Server(const std::filesystem::path& databaseFile, std::filesystem::path documentFolder)
-    : database(databaseFile, SCHEMA), folder(std::move(documentFolder)) {}
+    : database(databaseFile, SCHEMA, SoundCopyOf(databaseFile)), folder(std::move(documentFolder)) {
+    if (database.WasPutBack()) {
+        engine::Log::Warning("The back end holds again what it held then: {}", Standing(database));
+    }
+}
 
 Task<> Server::Reach(Outage service) const {
     co_await engine::NextFrame();

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fmt/chrono.h>
+
 #include "engine/base/Log.h"
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -34,6 +37,57 @@ Value Column(sqlite3_stmt* statement, int index) {
     }
 }
 
+namespace fs = std::filesystem;
+
+fs::path Companion(const fs::path& file, std::string_view suffix) {
+    return fs::path(file) += suffix;
+}
+
+/// Where each transaction ends in the write-ahead log, by the frames' headers alone: SQLite replays them up to the
+/// first frame whose checksum fails, and drops the rest without a word. Nothing when the log cannot be read at all.
+std::optional<std::vector<std::int64_t>> CommitsInLog(const fs::path& log) {
+    constexpr std::size_t HEADER = 32;
+    constexpr std::size_t FRAME_HEADER = 24;
+    const std::string bytes = Files::Read(log).value_or("");
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index) {
+            value = (value << 8U) | static_cast<unsigned char>(bytes[index]);
+        }
+        return value;
+    };
+    if (bytes.empty()) {
+        return std::vector<std::int64_t>();
+    }
+    if (bytes.size() < HEADER || (word(0) & ~1U) != 0x377F0682U || word(8) < 512) {
+        return std::nullopt;
+    }
+    const std::size_t frame = FRAME_HEADER + word(8);
+    std::vector<std::int64_t> commits;
+    for (std::size_t at = HEADER; at + frame <= bytes.size(); at += frame) {
+        const bool isOfThisLog = word(at + 8) == word(16) && word(at + 12) == word(20);
+        if (isOfThisLog && word(at + 4) != 0) {
+            commits.push_back(static_cast<std::int64_t>((at - HEADER) / frame + 1));
+        }
+    }
+    return commits;
+}
+
+/// Moves the file aside with its log, which would otherwise be replayed into whatever takes its place.
+fs::path SetAsideWithLog(const fs::path& file) {
+    const fs::path aside = Files::SetAside(file);
+    if (fs::exists(Companion(file, "-wal"))) {
+        Files::SetAside(Companion(file, "-wal"));
+    }
+    Files::Remove(Companion(file, "-shm"));
+    return aside;
+}
+
+std::string TimeOf(const fs::path& file) {
+    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(written));
+}
+
 }  // namespace
 
 struct Database::Connection {
@@ -50,29 +104,81 @@ struct Database::Connection {
     sqlite3* handle = nullptr;
 };
 
-Database::Database(const std::filesystem::path& file, const std::string& schema) {
-    try {
-        Open(file, schema);
-    } catch (const DatabaseError& error) {
-        if (!error.damaged) {
-            throw;
-        }
-        connection.reset();
-        Log::Warning("{} is damaged, and was moved to {}", file.string(), Files::SetAside(file).string());
-        Open(file, schema);
+Database::Database(const fs::path& file, const std::string& schema, fs::path soundCopy)
+    : soundCopy(std::move(soundCopy)) {
+    if (OpenUnlessDamaged(file, schema)) {
+        KeepSoundCopy();
+        return;
     }
+    if (!this->soundCopy.empty() && Files::Read(this->soundCopy)) {
+        Files::Write(file, *Files::Read(this->soundCopy));
+        if (OpenUnlessDamaged(file, schema)) {
+            wasPutBack = true;
+            Log::Warning("{} was put back from its sound copy of {}, and what changed after that is lost",
+                         file.string(), TimeOf(this->soundCopy));
+            return;
+        }
+    }
+    Open(file, schema);
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    KeepSoundCopy();
+}
 
-void Database::Open(const std::filesystem::path& file, const std::string& schema) {
+void Database::Open(const fs::path& file, const std::string& schema) {
+    const std::optional<std::vector<std::int64_t>> commits = CommitsInLog(Companion(file, "-wal"));
     connection = std::make_unique<Connection>();
     connection->Check(sqlite3_open(file.c_str(), &connection->handle));
     if (Query("PRAGMA quick_check").at(0)["quick_check"] != Value("ok")) {
         throw DatabaseError("the database is damaged", true);
     }
+    const std::int64_t replayed = Query("PRAGMA wal_checkpoint(PASSIVE)").at(0)["log"].AsInt64();
+    if (!commits) {
+        Log::Warning("The log of {} is damaged, and every change in it was rolled back", file.string());
+    } else if (const auto lost = std::ranges::count_if(*commits, [&](auto end) { return end > replayed; })) {
+        Log::Warning("The log of {} is damaged, so the last changes written to it were rolled back ({} of {})",
+                     file.string(), lost, commits->size());
+    }
     connection->Check(connection->Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"));
     Transaction([&] { connection->Check(connection->Run(schema)); });
+}
+
+bool Database::OpenUnlessDamaged(const fs::path& file, const std::string& schema) {
+    try {
+        Open(file, schema);
+        return true;
+    } catch (const DatabaseError& error) {
+        if (!error.damaged) {
+            throw;
+        }
+        connection.reset();
+        Log::Warning("{} is damaged, and was moved to {}", file.string(), SetAsideWithLog(file).string());
+        return false;
+    }
+}
+
+void Database::KeepSoundCopy() {
+    if (soundCopy.empty() || !connection) {
+        return;
+    }
+    // SQLite writes the copy itself, so it is staged beside it and then synced and renamed like any other file.
+    const fs::path fresh = Companion(soundCopy, ".new");
+    try {
+        if (Query("PRAGMA integrity_check").at(0)["integrity_check"] != Value("ok")) {
+            Log::Warning("The database fails its check, so its sound copy {} stays as it was", soundCopy.string());
+            return;
+        }
+        fs::create_directories(soundCopy.parent_path());
+        Files::Remove(fresh);
+        Query("VACUUM INTO ?", {fresh.string()});
+        Descriptor(fresh, O_RDONLY).Sync();
+        Files::Rename(fresh, soundCopy);
+    } catch (const std::exception& error) {
+        Log::Warning("The sound copy {} could not be written: {}", soundCopy.string(), error.what());
+        std::error_code leftForTheNextCopy;
+        fs::remove(fresh, leftForTheNextCopy);
+    }
 }
 
 std::vector<Value> Database::Query(const std::string& sql, const std::vector<Value>& parameters) {

@@ -18,9 +18,16 @@ public:
 /// One SQLite file. Every commit is synced. Failures throw DatabaseError.
 class Database {
 public:
-    /// Runs `schema`, which may be several statements. A damaged file is set aside and started anew.
-    Database(const std::filesystem::path& file, const std::string& schema);
+    /// Runs `schema`, which may be several statements. A damaged file is set aside and started anew, or, given a
+    /// `soundCopy`, put back from it. That copy is made afresh, from a file that passes its check, at each opening and
+    /// closing.
+    Database(const std::filesystem::path& file, const std::string& schema, std::filesystem::path soundCopy = {});
     ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// True when the file was damaged and its sound copy stands in for it.
+    bool WasPutBack() const { return wasPutBack; }
 
     /// One statement, with a parameter for each `?`. Each row is a map by column name.
     std::vector<Value> Query(const std::string& sql, const std::vector<Value>& parameters = {});
@@ -34,9 +41,14 @@ public:
 
 private:
     void Open(const std::filesystem::path& file, const std::string& schema);
+    /// False, with the file set aside, when it is damaged.
+    bool OpenUnlessDamaged(const std::filesystem::path& file, const std::string& schema);
+    void KeepSoundCopy();
 
     struct Connection;
     std::unique_ptr<Connection> connection;
+    std::filesystem::path soundCopy;
+    bool wasPutBack = false;
 };
 
 }  // namespace engine

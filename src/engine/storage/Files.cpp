@@ -24,11 +24,23 @@ void SyncFolderOf(const fs::path& path) {
     Descriptor(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+constexpr std::string_view STAGED = ".writing";
+
 /// The player's files are staged outside the save folder, where no name of theirs can meet the staged one.
 fs::path StagingFor(const fs::path& file) {
     const bool isPlayers =
         !fs::absolute(file).lexically_relative(fs::absolute(Paths::Data())).string().starts_with("..");
-    return (isPlayers ? Paths::Data() : FolderOf(file)) / ".writing";
+    return (isPlayers ? Paths::Data() : FolderOf(file)) / STAGED;
+}
+
+/// Each mishap gets a numbered folder of its own, so that nothing set aside before is overwritten.
+fs::path FreePlaceAside(const fs::path& path) {
+    for (int number = 1;; ++number) {
+        fs::path aside = Paths::Data() / "damaged" / std::to_string(number) / path.filename();
+        if (!fs::exists(fs::symlink_status(aside))) {
+            return aside;
+        }
+    }
 }
 
 }  // namespace
@@ -71,13 +83,21 @@ void Remove(const fs::path& path) {
 }
 
 fs::path SetAside(const fs::path& path) {
-    for (int number = 1;; ++number) {
-        fs::path aside = Paths::Data() / "damaged" / std::to_string(number) / path.filename();
-        if (!fs::exists(fs::symlink_status(aside))) {
-            Rename(path, aside);
-            return aside;
-        }
+    fs::path aside = FreePlaceAside(path);
+    Rename(path, aside);
+    return aside;
+}
+
+void ClearUnfinished() {
+    if (fs::exists(fs::symlink_status(Paths::Data() / STAGED))) {
+        Remove(Paths::Data() / STAGED);
     }
+}
+
+fs::path CopyAside(const fs::path& file) {
+    fs::path aside = FreePlaceAside(file);
+    Write(aside, Read(file).value_or(""));
+    return aside;
 }
 
 }  // namespace engine::Files

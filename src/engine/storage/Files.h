@@ -18,6 +18,11 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 void Remove(const std::filesystem::path& path);
 /// Moves something damaged into the data folder's `damaged/`, and says where.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+/// Copies a damaged file there instead, for one that is about to be replaced in a single step.
+std::filesystem::path CopyAside(const std::filesystem::path& file);
+
+/// Removes what a write cut short left in the data folder. Only for a folder that no write is using.
+void ClearUnfinished();
 
 /// Called before each write, rename and removal, so that a test can make it fail.
 inline std::function<void(const std::filesystem::path&)> beforeChange;

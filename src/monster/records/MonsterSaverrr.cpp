@@ -1,5 +1,7 @@
 #include "monster/records/MonsterSaverrr.h"
 
+#include <set>
+
 #include "core/D.h"
 #include "core/GameManager.h"
 #include "engine/storage/Files.h"
@@ -7,8 +9,6 @@
 #include "monster/records/MonsterFolder.h"
 
 namespace zibbo {
-
-COMPONENT(MonsterSaverrr)
 
 namespace {
 
@@ -55,7 +55,31 @@ void UndoUnfinishedEdit() {
     Files::Rename(records, GameManager::getSavePath() / MonsterSaverrr::MONSTERS_DATA);
 }
 
+bool IsFile(const std::filesystem::path& path) {
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path));
+}
+
+std::set<std::string> NamesOf(const DataMonsters& monsters) {
+    std::set<std::string> names;
+    std::ranges::transform(monsters.dataMonster, std::inserter(names, names.end()), &DataMonster::name);
+    return names;
+}
+
 }  // namespace
+
+COMPONENT(MonsterSaverrr)
+
+void MonsterSaverrr::OnCreate() {
+    SingletonPersistent::OnCreate();
+    if (Instance.Get() != this) {
+        return;
+    }
+    try {
+        ClearLeftovers();
+    } catch (const std::exception& error) {
+        Log::Warning("What an unfinished save left stays until the next start: {}", error.what());
+    }
+}
 
 MonsterSaverrr& MonsterSaverrr::SetToSave(DataMonster monster) {
     Instance->currentMonstertData = std::move(monster);
@@ -161,19 +185,18 @@ void MonsterSaverrr::SaveMonsterInfo(const MonsterInfo& info) {
 
 bool MonsterSaverrr::SaveMonsterDataJSON(const DataMonsters& monsters) {
     MonstersFile().SaveWithKey(monsters, Instance->key);
+    KeepLastGood();
     StoreCount(monsters);
     return true;
 }
 
 DataMonsters MonsterSaverrr::LoadMonsterDataJSON() {
     UndoUnfinishedEdit();
-    const SaveEncriptJSON file = MonstersFile();
     std::optional<DataMonsters> monsters;
     try {
-        monsters = file.LoadWithKey<DataMonsters>(Instance->key);
+        monsters = MonstersFile().LoadWithKey<DataMonsters>(Instance->key);
     } catch (const ContentError&) {
-        Log::Warning("The monsters file is damaged, and was moved to {}", Files::SetAside(file.File()).string());
-        monsters.emplace();
+        monsters = PutBackLastGood();
     }
     if (!monsters) {
         return {};
@@ -184,6 +207,77 @@ DataMonsters MonsterSaverrr::LoadMonsterDataJSON() {
 
 SaveEncriptJSON MonsterSaverrr::MonstersFile() {
     return {GameManager::getSavePath(), std::string(MONSTERS_DATA)};
+}
+
+SaveEncriptJSON MonsterSaverrr::LastGoodFile() {
+    return {Paths::Data() / "last-good", std::string(MONSTERS_DATA)};
+}
+
+void MonsterSaverrr::KeepLastGood() {
+    try {
+        Files::Write(LastGoodFile().File(), Files::Read(MonstersFile().File()).value());
+    } catch (const std::system_error& error) {
+        // The monsters are saved; only the copy is late, and the next good save or start catches it up.
+        Log::Warning("The last good copy of the monsters file could not be written: {}", error.what());
+    }
+}
+
+DataMonsters MonsterSaverrr::PutBackLastGood() {
+    const std::filesystem::path file = MonstersFile().File();
+    const SaveEncriptJSON lastGood = LastGoodFile();
+    std::optional<DataMonsters> kept;
+    try {
+        kept = lastGood.LoadWithKey<DataMonsters>(Instance->key);
+    } catch (const ContentError&) {
+        Log::Warning("The last good copy of the monsters file is damaged, and was moved to {}",
+                     Files::SetAside(lastGood.File()).string());
+    }
+    if (!kept) {
+        Log::Warning("The monsters file is damaged, and was moved to {}", Files::SetAside(file).string());
+        return {};
+    }
+    // Copied aside rather than moved, so that a death before the next step leaves a file to try again with.
+    const std::filesystem::path aside = Files::CopyAside(file);
+    Files::Write(file, Files::Read(lastGood.File()).value());
+    Log::Warning("The monsters file is damaged, and was kept in {}; its last good copy, of {} monsters, was put back",
+                 aside.string(), kept->dataMonster.size());
+    return *kept;
+}
+
+void MonsterSaverrr::ClearLeftovers() {
+    const DataMonsters monsters = LoadMonsterDataJSON();
+    if (std::filesystem::exists(std::filesystem::symlink_status(BeforeEdit()))) {
+        Log::Info("Clearing what a finished edit left in {}", BeforeEdit().string());
+        Files::Remove(BeforeEdit());
+    }
+    // Unless the records are known, a folder may be all that is left of a monster.
+    const std::optional<std::string> records = Files::Read(MonstersFile().File());
+    if (!records) {
+        return;
+    }
+    // The copy lags behind a save whose copy was cut short, and is ahead of an edit that was undone.
+    if (Files::Read(LastGoodFile().File()) != records) {
+        KeepLastGood();
+    }
+    // The previous version's folders wait for their trade.
+    const std::filesystem::path save = GameManager::getSavePath();
+    if (IsFile(save / "monsters")) {
+        return;
+    }
+    std::set<std::string> known = NamesOf(monsters);
+    try {
+        known.merge(NamesOf(LastGoodFile().LoadWithKey<DataMonsters>(Instance->key).value_or(DataMonsters())));
+    } catch (const ContentError&) {
+        return;  // It could not be caught up, and may know monsters that the file has lost.
+    }
+    const std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(save), {});
+    for (const std::filesystem::path& entry : entries) {
+        const std::string name = entry.filename().string();
+        if (MonsterFolder::Exists(name) && !known.contains(name)) {
+            Log::Info("Clearing the folder {}, which a save cut short left", entry.string());
+            MonsterFolder::Remove(name);
+        }
+    }
 }
 
 DataMonsters MonsterSaverrr::ReadAndRemember() {

@@ -32,9 +32,10 @@ public:
     static MonsterInfo GetMonsterInfoByName(const std::string& name, bool forceLoad = false);
     static void SaveMonsterInfo(const MonsterInfo& info);
 
-    /// Replaces the whole file in one step.
+    /// Replaces the whole file in one step, and then its last good copy.
     static bool SaveMonsterDataJSON(const DataMonsters& monsters);
-    /// A file that is empty or torn is set aside, and reads as no monsters; their folders stay.
+    /// A file that is empty or torn is kept aside and replaced by its last good copy. With no good copy, it is set
+    /// aside and reads as no monsters; their folders stay.
     static DataMonsters LoadMonsterDataJSON();
 
     static const DataMonster& GetCurrent() { return Instance->currentMonstertData; }
@@ -43,8 +44,17 @@ public:
     /// Whatever is put under this node survives scene changes.
     static Ref<Node> tr() { return Instance->container ? Instance->container : Instance->node; }
 
+protected:
+    /// Finishes or undoes what a save cut short left, once the monsters are known.
+    void OnCreate() override;
+
 private:
     static SaveEncriptJSON MonstersFile();
+    /// The monsters file as of its last good write, outside the save folder, where no monster's name reaches it.
+    static SaveEncriptJSON LastGoodFile();
+    static void KeepLastGood();
+    static DataMonsters PutBackLastGood();
+    static void ClearLeftovers();
     static DataMonsters ReadAndRemember();
     void Remember(const DataMonsters& monsters);
 

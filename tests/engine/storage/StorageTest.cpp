@@ -7,7 +7,24 @@
 namespace engine {
 namespace {
 
-using Storage = EngineTest;
+class Storage : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Log::OnLine().Add(&log, [this](Log::Level, const std::string& line) { log += line + '\n'; });
+    }
+    void TearDown() override {
+        Log::OnLine().RemoveAll(&log);
+        EngineTest::TearDown();
+    }
+
+    static constexpr const char* COINS = "CREATE TABLE IF NOT EXISTS coins (amount)";
+    static int Coins(Database& database) {
+        return static_cast<int>(database.Query("SELECT count(*) AS count FROM coins").at(0)["count"].AsInt64());
+    }
+
+    std::string log;
+};
 
 TEST_F(Storage, SettingsKeepTheirTypesOverARestart) {
     {
@@ -28,6 +45,59 @@ TEST_F(Storage, DamagedSettingsAreSetAsideAndStartedAnew) {
     const DataFolder data(folder);
     Settings::SetInt("coins", 1);
     EXPECT_EQ(Files::Read(folder / "damaged/1/settings.db"), garbage);
+}
+
+TEST_F(Storage, ADamagedDatabaseIsPutBackFromItsSoundCopy) {
+    const std::filesystem::path file = folder / "books.db";
+    const std::filesystem::path copy = folder / "last-good/books.db";
+    {
+        Database database(file, COINS, copy);
+        database.Execute("INSERT INTO coins VALUES (60)");
+    }
+    const std::string sound = Files::Read(file).value();
+    const std::vector<std::string> damages = {sound.substr(0, sound.size() / 2), std::string(sound.size(), '\0'),
+                                              std::string(sound.size(), 'x')};
+    for (const std::string& damaged : damages) {
+        Files::Write(file, damaged);
+        Database database(file, COINS, copy);
+        EXPECT_TRUE(database.WasPutBack());
+        EXPECT_EQ(Coins(database), 1);
+    }
+    EXPECT_THAT(log, testing::HasSubstr("was put back from its sound copy"));
+    Files::Write(copy, "torn");
+    Files::Write(file, "torn too");
+    Database database(file, COINS, copy);
+    EXPECT_FALSE(database.WasPutBack());
+    EXPECT_EQ(Coins(database), 0) << "with no sound copy, the books start anew";
+}
+
+TEST_F(Storage, ChangesThatADamagedLogLosesAreLogged) {
+    const std::filesystem::path file = folder / "books.db";
+    const std::filesystem::path stopped = folder / "stopped/books.db";
+    {
+        Database database(file, COINS);
+        for (int purchase = 0; purchase < 3; ++purchase) {
+            database.Execute("INSERT INTO coins VALUES (?)", {purchase});
+        }
+        // As a game that dies now leaves them.
+        for (const char* suffix : {"", "-wal"}) {
+            Files::Write(std::filesystem::path(stopped) += suffix,
+                         Files::Read(std::filesystem::path(file) += suffix).value());
+        }
+    }
+    std::string wal = Files::Read(std::filesystem::path(stopped) += "-wal").value();
+    wal[wal.size() - 100] ^= 0x55;
+    Files::Write(std::filesystem::path(stopped) += "-wal", wal);
+    Database database(stopped, COINS);
+    EXPECT_EQ(Coins(database), 2);
+    // The table's creation, then three purchases.
+    EXPECT_THAT(log, testing::HasSubstr("the last changes written to it were rolled back (1 of 4)"));
+}
+
+TEST_F(Storage, WhatAWriteCutShortLeftIsGoneAtTheNextStart) {
+    Files::Write(folder / ".writing", "half a picture");
+    const DataFolder data(folder);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".writing"));
 }
 
 TEST_F(Storage, AWriteThatFailsLateLeavesTheOldFileWhole) {

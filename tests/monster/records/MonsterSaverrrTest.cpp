@@ -13,6 +13,12 @@ protected:
     }
     static std::vector<DataMonster> Stored() { return MonsterSaverrr::LoadMonsterDataJSON().dataMonster; }
     static std::filesystem::path File() { return GameManager::getSavePath() / MonsterSaverrr::MONSTERS_DATA; }
+    std::filesystem::path LastGood() const { return folder / "last-good" / MonsterSaverrr::MONSTERS_DATA; }
+    /// As the game does on its next start.
+    static void Restart() {
+        DestroyImmediate(MonsterSaverrr::Instance->node);
+        Build("- {name: Saver, MonsterSaverrr: {key: 4660}}");
+    }
 };
 
 TEST_F(MonsterSaverrrTest, TheFileKeepsItsFormat) {
@@ -63,15 +69,64 @@ TEST_F(MonsterSaverrrTest, AnEditCutShortAtAnyStepLeavesTheOldMonsterOrTheNewWho
     }
 }
 
-TEST_F(MonsterSaverrrTest, ADamagedFileIsSetAsideAndThePicturesStay) {
-    Files::Write(MonsterFolder::PathOf("Old") / "Head", "paint");
-    for (const std::string& damaged : {std::string(), Scramble(R"({"dataMonster":[{"na)", 4660)}) {
+TEST_F(MonsterSaverrrTest, ADamagedFileGivesWayToItsLastGoodCopy) {
+    Save("Ada");
+    Save("Bo");
+    const std::string good = Files::Read(File()).value();
+    const std::vector<std::string> damages = {"", good.substr(0, good.size() / 2), std::string(good.size(), '\0'),
+                                              Scramble(R"({"dataMonster":[{"na)", 4660)};
+    for (int number = 1; const std::string& damaged : damages) {
         Files::Write(File(), damaged);
-        Save("New");
-        EXPECT_EQ(Stored().size(), 1U);
+        EXPECT_THAT(Stored(), testing::ElementsAre(testing::Field(&DataMonster::name, "Ada"),
+                                                   testing::Field(&DataMonster::name, "Bo")));
+        EXPECT_EQ(Files::Read(File()), good);
+        EXPECT_EQ(Files::Read(folder / "damaged" / std::to_string(number++) / File().filename()), damaged);
     }
-    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder / "damaged")), 2);
+}
+
+TEST_F(MonsterSaverrrTest, WithNoGoodCopyADamagedFileIsSetAsideAndThePicturesStay) {
+    Save("Old");
+    Files::Write(MonsterFolder::PathOf("Old") / "Head", "paint");
+    Files::Write(File(), "torn");
+    Files::Write(LastGood(), "torn too");
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(Files::Read(folder / "damaged/1" / File().filename()), "torn too");
+    EXPECT_EQ(Files::Read(folder / "damaged/2" / File().filename()), "torn");
+    Restart();
     EXPECT_TRUE(MonsterFolder::Exists("Old"));
+    Save("New");
+    EXPECT_EQ(Stored().size(), 1U);
+}
+
+TEST_F(MonsterSaverrrTest, AStartClearsOnlyWhatNoRecordKnows) {
+    const auto restartWith = [&](const std::string& copy, const std::vector<std::string>& folders,
+                                 bool isCopyStuck = false) {
+        Files::Write(LastGood(), Scramble(copy, 4660));
+        for (const std::string& name : folders) {
+            Files::Write(MonsterFolder::PathOf(name) / "Head", "paint");
+        }
+        Files::beforeChange = [&](const std::filesystem::path& path) {
+            if (isCopyStuck && path == LastGood()) throw std::system_error(ENOSPC, std::generic_category());
+        };
+        Restart();
+        Files::beforeChange = nullptr;
+    };
+    const std::string behind = R"({"dataMonster":[{"name":"Ada"},{"name":"Bo"}]})";
+    Save("Ada");
+    Files::Write(folder / "before-edit/Ada/Head", "old paint");
+    restartWith(behind, {"Ada", "Bo", "Cy"});
+    EXPECT_TRUE(MonsterFolder::Exists("Ada"));
+    EXPECT_FALSE(MonsterFolder::Exists("Bo") || MonsterFolder::Exists("Cy"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "before-edit"));
+    EXPECT_EQ(Files::Read(LastGood()), Files::Read(File())) << "the copy catches up first";
+
+    restartWith(behind, {"Bo", "Cy"}, true);
+    EXPECT_TRUE(MonsterFolder::Exists("Bo")) << "a copy that could not catch up still knows it";
+    EXPECT_FALSE(MonsterFolder::Exists("Cy"));
+
+    Files::Write(File(), "torn");
+    restartWith("torn too", {"Cy"});
+    EXPECT_TRUE(MonsterFolder::Exists("Cy")) << "with the records lost, a folder may be all that is left of a monster";
 }
 
 TEST_F(MonsterSaverrrTest, AMonsterLosesItsPicturesOnlyOnceItsRecordHasGone) {
