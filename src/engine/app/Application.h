@@ -8,7 +8,7 @@
 /// The game as a program on the desktop.
 namespace engine::Application {
 
-inline constexpr std::string_view IDENTIFIER = "org.zibbo.Zibbo";
+inline constexpr std::string_view IDENTIFIER = "org.zibbo.zibbo";
 
 std::string_view Version();
 /// Ends the game after this frame.
