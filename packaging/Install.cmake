@@ -16,7 +16,9 @@ foreach(document changelog zibbo.6)
         VERBATIM)
     list(APPEND compressed_docs "${compressed}")
 endforeach()
-add_custom_target(packaging-docs ALL DEPENDS ${compressed_docs})
+# With the program, so that any build of it can be installed.
+add_custom_target(packaging-docs DEPENDS ${compressed_docs})
+add_dependencies(zibbo packaging-docs)
 
 # Debian hardens its programs: the whole offset table is bound at start and then made read-only.
 target_link_options(zibbo PRIVATE LINKER:-z,relro,-z,now)
