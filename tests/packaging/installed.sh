@@ -1,14 +1,37 @@
 #!/usr/bin/env bash
-# The installed game finds its content under its prefix, and its desktop files are valid.
+# The installed game finds its content under its prefix, carries what a Debian package must, and its desktop files are
+# valid.
 set -euo pipefail
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$1" --prefix "$prefix" >/dev/null
 desktop-file-validate "$prefix"/share/applications/*
-appstreamcli validate --no-net "$prefix"/share/metainfo/*
+appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*
+
+# A game lives in games/, and its desktop entry starts that very program.
+test -x "$prefix/games/zibbo"
+test ! -e "$prefix/bin/zibbo"
+grep -qx "Exec=$prefix/games/zibbo" "$prefix/share/applications/org.zibbo.zibbo.desktop"
+# The font is the system's, reached through a link that resolves.
+test -L "$prefix/share/zibbo/baked/font.ttf" && test -f "$prefix/share/zibbo/baked/font.ttf"
+
+# The licence in the machine-readable form, and the compressed changelog.
+head -n 1 "$prefix/share/doc/zibbo/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
+grep -q '^License: GPL-3+' "$prefix/share/doc/zibbo/copyright"
+gzip -t "$prefix/share/doc/zibbo/changelog.gz"
+
+# The manual page reads without a warning and names every option that --help lists.
+manual="$prefix/share/man/man6/zibbo.6.gz"
+warnings=$(zcat "$manual" | MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
+[[ -z $warnings ]] || { echo "$warnings"; exit 1; }
+page=$(zcat "$manual" | MANWIDTH=200 man -l - 2>/dev/null)
+for option in $("$prefix/games/zibbo" --help | grep -o -- '--[a-z-]*'); do
+    grep -qw -- "$option" <<<"$page" || { echo "The manual page does not name $option"; exit 1; }
+done
 
 # The playtest tool is the same game, and can say what it sees.
+mkdir "$prefix/bin"
 cp "$1/zibbo-playtest" "$prefix/bin/"
 cd /
 "$prefix/bin/zibbo-playtest" /dev/stdin <<END

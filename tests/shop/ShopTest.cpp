@@ -54,6 +54,16 @@ TEST_F(ShopTest, ACardWithoutItsPurchaseIsLeftOutAndAnOddAddressIsNotWaitedFor) 
     EXPECT_EXIT(Visit(visit), testing::ExitedWithCode(0), "");
 }
 
+TEST_F(ShopTest, AFollowCardTellsTheGrownUpWhenNothingCanOpenItsPage) {
+    const auto visit = [this] {
+        setenv("PATH", folder.c_str(), 1);
+        Play({"tap TabGifts", "tap SOCIAL_REWARD_X", "until shown popUpNoBrowser 1", "wait 0.4", "expect fits",
+              "tap popUpNoBrowser/btnConfirm", "expect gone popUpNoBrowser"});
+        EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+    };
+    EXPECT_EXIT(Visit(visit), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ShopTest, TheDeveloperModeGrantsNothingAndCountsOnlyForADeveloper) {
     const auto visit = [this] {
         const auto buyGems = [this] { Play({"tap SCARE_GEM_100", "wait 0.6", "tap StoreBuy", "wait 1"}); };

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <ranges>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -13,8 +16,31 @@
 namespace engine::Application {
 namespace {
 
+/// Hands the address to the desktop's preferred browser.
+constexpr std::string_view OPENER = "xdg-open";
+/// The opener's statuses for "a required tool could not be found" and "the action failed".
+constexpr std::array<int, 2> NOTHING_OPENED{3, 4};
+
 bool quitting = false;
 std::vector<pid_t> openers;
+
+bool OnSearchPath(std::string_view program) {
+    const char* path = std::getenv("PATH");
+    for (const auto folder : std::views::split(std::string_view(path ? path : ""), ':')) {
+        const std::filesystem::path file =
+            std::filesystem::path(std::string_view(folder.begin(), folder.end())) / program;
+        if (!folder.empty() && access(file.c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NotOpened() {
+    Log::Warning("Nothing on this desktop could open a web page: {} is missing or found no browser", OPENER);
+    onPageNotOpened();
+    return false;
+}
 
 }  // namespace
 
@@ -36,19 +62,33 @@ bool OpenUrl(const std::string& address) {
         return false;
     }
     if (unattended) {
+        if (!OnSearchPath(OPENER)) {
+            return NotOpened();
+        }
         Log::Info("Would open {}", address);
         return true;
     }
-    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
-    std::string program = "xdg-open";
+    std::string program(OPENER);
     std::string argument = address;
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t opener = 0;
     if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-        return false;
+        return NotOpened();
     }
     openers.push_back(opener);
     return true;
+}
+
+void ReapOpeners() {
+    std::erase_if(openers, [](pid_t opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener, &status, WNOHANG);
+        if (ended == opener && WIFEXITED(status) &&
+            std::ranges::find(NOTHING_OPENED, WEXITSTATUS(status)) != NOTHING_OPENED.end()) {
+            NotOpened();
+        }
+        return ended != 0;
+    });
 }
 
 }  // namespace engine::Application

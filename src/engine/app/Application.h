@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/async/Signal.h"
+
 /// The game as a program on the desktop.
 namespace engine::Application {
 
-inline constexpr std::string_view IDENTIFIER = "org.zibbo.Zibbo";
+inline constexpr std::string_view IDENTIFIER = "org.zibbo.zibbo";
 
 std::string_view Version();
 /// Ends the game after this frame.
@@ -16,7 +18,13 @@ bool IsQuitting();
 /// Hands an http, https or store ("market:") address to the desktop, with no shell. False for any other address, and
 /// when nothing could be started.
 bool OpenUrl(const std::string& address);
-/// In an unattended run, web pages and desktop notifications are logged and not opened.
+/// Collects the openers that have ended; called every frame.
+void ReapOpeners();
+/// Raised when a web page could not be opened because the desktop has nothing to open it with: no opener on the
+/// search path, or one that found no browser. Never raised for an address that was refused.
+inline Signal<> onPageNotOpened;
+/// In an unattended run, web pages and desktop notifications are logged and not opened; whether the opener is there
+/// is still checked.
 inline bool unattended = false;
 
 }  // namespace engine::Application

@@ -49,6 +49,7 @@ void WindowLoop::Run() {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             Handle(event);
         }
+        Application::ReapOpeners();
         if (window.IsMinimised()) {
             SDL_WaitEventTimeout(nullptr, IDLE_MILLISECONDS);
             continue;
