@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/Database.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Paths.h"
 
@@ -78,6 +79,10 @@ fs::path SetAside(const fs::path& path) {
             return aside;
         }
     }
+}
+
+bool IsStorageFailure(const std::exception& error) {
+    return dynamic_cast<const std::system_error*>(&error) || dynamic_cast<const DatabaseError*>(&error);
 }
 
 }  // namespace engine::Files

@@ -19,6 +19,9 @@ void Remove(const std::filesystem::path& path);
 /// Moves something damaged into the data folder's `damaged/`, and says where.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
+/// Whether the error is this device's storage failing, such as a full disk, rather than a fault of the game's.
+bool IsStorageFailure(const std::exception& error);
+
 /// Called before each write, rename and removal, so that a test can make it fail.
 inline std::function<void(const std::filesystem::path&)> beforeChange;
 

@@ -74,11 +74,12 @@ void PopUpManager::SetUpNotices() {
     SetUp(popUpNoInternet, SignalsVantorService::_OnHasConexion,
           [this](bool hasConexion) { popUpNoInternet->SetActive(!hasConexion); });
     SetUp(popUpLoginFailed, SignalsVantorService::_OnLoginFailed, [this] { popUpLoginFailed->SetActive(true); });
+    SetUp(popUpNotSaved, UiSignalsShop::_OnPurchaseNotSaved, [this] { popUpNotSaved->SetActive(true); });
 
     if (popUpNewVersion) {
         popUpNewVersion->AddOnConfirm(&Application::Quit);
     }
-    for (const Ref<ConfirmationPopUp>& notice : {popUpNoInternet, popUpLoginFailed}) {
+    for (const Ref<ConfirmationPopUp>& notice : {popUpNoInternet, popUpLoginFailed, popUpNotSaved}) {
         if (notice) {
             notice->AddOnConfirm([notice] { Hide(notice); });
         }

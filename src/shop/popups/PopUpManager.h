@@ -11,7 +11,8 @@
 namespace zibbo {
 
 /// Hides a scene's popups, and shows each one when its signal is raised. A popup that is left out is not listened for.
-/// The four that the start-up needs belong to the manager on the persistent root, and to no scene's.
+/// The notices that the start-up and the purchases need belong to the manager on the persistent root, and to no
+/// scene's.
 class PopUpManager : public Component {
 protected:
     void OnCreate() override;
@@ -36,6 +37,7 @@ private:
     Ref<ConfirmationPopUp> popUpNewVersion;
     Ref<ConfirmationPopUp> popUpNoInternet;
     Ref<ConfirmationPopUp> popUpLoginFailed;
+    Ref<ConfirmationPopUp> popUpNotSaved;
     Ref<VerticalCardPopUp> uiPopUpBuyMonsterPiece;
     Ref<HorizontalCardPopUp> uiPopUpBuyMonsterPack;
     Ref<VerticalCardPopUp> uiPopUpObtainedMonsterPiece;
@@ -52,11 +54,11 @@ private:
     Ref<UiPopUpExitToScene> uiPopUpExitToMenuFromMonsterCreator;
     Ref<UiPopUpBase> uiPopUpDailyRewards;
     Ref<UiPopUpUserAge> uiPopUpUserAge;
-    FIELDS(popUpNewVersion, popUpNoInternet, popUpLoginFailed, uiPopUpBuyMonsterPiece, uiPopUpBuyMonsterPack,
-           uiPopUpObtainedMonsterPiece, uiPopUpObtainedMonsterPack, uiPopUpObtainedRealPurchaseVertical,
-           uiPopUpObtainedRealPurchaseHorizontal, uiPopUpNotEnoughMonsterCoins, uiPopUpNotEnoughScareGems,
-           uiFirstTimeLobby, uiLastMonster, uiPopUpReleaseMonster, uiPopUpPurchaseOldUser, uiAdConsent,
-           uiPopUpExitToMenuFromMonsterCreator, uiPopUpDailyRewards, uiPopUpUserAge)
+    FIELDS(popUpNewVersion, popUpNoInternet, popUpLoginFailed, popUpNotSaved, uiPopUpBuyMonsterPiece,
+           uiPopUpBuyMonsterPack, uiPopUpObtainedMonsterPiece, uiPopUpObtainedMonsterPack,
+           uiPopUpObtainedRealPurchaseVertical, uiPopUpObtainedRealPurchaseHorizontal, uiPopUpNotEnoughMonsterCoins,
+           uiPopUpNotEnoughScareGems, uiFirstTimeLobby, uiLastMonster, uiPopUpReleaseMonster, uiPopUpPurchaseOldUser,
+           uiAdConsent, uiPopUpExitToMenuFromMonsterCreator, uiPopUpDailyRewards, uiPopUpUserAge)
 
     std::vector<SignalBase*> heard;
 };
