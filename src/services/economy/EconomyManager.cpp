@@ -219,6 +219,9 @@ Task<std::optional<backend::RedeemResult>> EconomyManager::MakeGoogleRealPurchas
         co_return co_await Backend().economy.RedeemSignedPurchase(
             RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload.json, payload.signature));
     } catch (const std::exception& error) {
+        if (Files::IsStorageFailure(error)) {
+            throw;
+        }
         Log::Error("[buy-flow][EconomyManager] [MakeGoogleRealPurchaseAsync] error: {}", error.what());
         co_return std::nullopt;
     }
@@ -231,6 +234,9 @@ Task<std::optional<backend::RedeemResult>> EconomyManager::MakeAppleRealPurchase
         co_return co_await Backend().economy.RedeemOpaquePurchase(
             RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload, ""));
     } catch (const std::exception& error) {
+        if (Files::IsStorageFailure(error)) {
+            throw;
+        }
         Log::Error("[buy-flow][EconomyManager] [MakeAppleRealPurchaseAsync] error: {}", error.what());
         co_return std::nullopt;
     }
