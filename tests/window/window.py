@@ -97,6 +97,9 @@ class WindowTest(unittest.TestCase):
         self.refuses(self.command(), {"PATH": os.environ["PATH"]})
         (self.data / "file").touch()
         self.refuses(self.command(self.data / "file" / "folder"))
+        # As a full disk does, when the settings' database cannot be opened.
+        (self.data / "jammed" / "settings.db").mkdir(parents=True)
+        self.refuses(self.command(self.data / "jammed"))
 
     def test_a_data_folder_with_no_name_is_refused_not_made_where_the_game_stands(self):
         nowhere = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY") if name in os.environ}
