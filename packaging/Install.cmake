@@ -72,6 +72,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-quicksand")
-# Only to open web pages; without it the game says that nothing can open them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# To open web pages, without which the game says that nothing can open them, and the X server's own fonts, in which
+# the box that says why the game cannot start is drawn.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xfonts-base")
 include(CPack)

@@ -15,6 +15,8 @@
 namespace zibbo {
 namespace {
 
+constexpr const char* TITLE = "Zibbo";
+
 struct Options {
     bool fullscreen = false;
     std::filesystem::path dataDir = Paths::DefaultData();
@@ -23,7 +25,7 @@ struct Options {
 
 void Play(const Options& options) {
     const DataFolder data(options.dataDir);
-    Window window({.title = "Zibbo", .fullscreen = options.fullscreen});
+    Window window({.title = TITLE, .fullscreen = options.fullscreen});
     window.SetIcon(Assets::Get<Sprite>("ui/app-icon")->GetTexture()->Pixels());
     Audio::Open();
     Random::Seed(std::random_device()());
@@ -48,5 +50,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "zibbo: " << error.what() << '\n';
+    engine::Application::ShowFailure(zibbo::TITLE, error.what());
     return 1;
 }

@@ -39,7 +39,9 @@ enum class PurchaseFailureReason {
     ExistingPurchasePending,
     ProductUnavailable,
     UserCancelled,
-    DuplicateTransaction
+    DuplicateTransaction,
+    /// The order could not be kept on this device, as when its disk is full.
+    StorageFailure
 };
 enum class PurchaseProcessingResult { Complete, Pending };
 

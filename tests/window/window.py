@@ -2,6 +2,7 @@
 """The real program, in a real window, with a real mouse. Run under xvfb-run with the build folder as its argument."""
 import contextlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -54,10 +55,29 @@ class WindowTest(unittest.TestCase):
             self.assertLess(time.monotonic(), end, what)
             time.sleep(0.1)
 
-    def refuses(self, command, environment=None):
-        result = subprocess.run(command, env=environment, capture_output=True, text=True, timeout=PATIENCE)
-        self.assertEqual(result.returncode, 1)
-        self.assertRegex(result.stderr, r"(?m)^zibbo: .+")
+    def refuses(self, command, environment=None, folder="/"):
+        """It says why on standard error and, when there is a display, in a box that it waits on; then fails."""
+        environment = environment or dict(os.environ)
+        process = subprocess.Popen(command, env=environment, cwd=folder, stderr=subprocess.PIPE, text=True)
+        try:
+            if "DISPLAY" in environment:
+                output("xdotool", "key", "--window", self.box(process), "Return")
+            errors = process.communicate(timeout=PATIENCE)[1]
+            self.assertEqual(process.returncode, 1)
+            self.assertRegex(errors, r"(?m)^zibbo: .+")
+        finally:
+            process.kill()
+            process.communicate()
+
+    def box(self, process):
+        """The dialog that the game shows with no window of its own. The game waits until it is closed."""
+        def dialogs():
+            tree = output("xwininfo", "-root", "-children", text=True)
+            named = re.findall(r'^\s*(0x[0-9a-f]+) "Zibbo"', tree, re.MULTILINE)
+            return [window for window in named if "_DIALOG" in output("xprop", "-id", window, text=True)]
+        self.until("a box says why", lambda: dialogs() or process.poll() is not None)
+        self.assertIsNone(process.poll(), "it ended with no box")
+        return dialogs()[0]
 
     def test_a_click_changes_the_language(self):
         output(BUILD / "zibbo-playtest", "--data-dir", self.data, input=b"answered\n")
@@ -77,6 +97,16 @@ class WindowTest(unittest.TestCase):
         self.refuses(self.command(), {"PATH": os.environ["PATH"]})
         (self.data / "file").touch()
         self.refuses(self.command(self.data / "file" / "folder"))
+        # As a full disk does, when the settings' database cannot be opened.
+        (self.data / "jammed" / "settings.db").mkdir(parents=True)
+        self.refuses(self.command(self.data / "jammed"))
+
+    def test_a_data_folder_with_no_name_is_refused_not_made_where_the_game_stands(self):
+        nowhere = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY") if name in os.environ}
+        for command, environment in (([BUILD / "zibbo", "--data-dir", ""], None), ([BUILD / "zibbo"], nowhere)):
+            with self.subTest(command=command[1:], environment=environment and list(environment)):
+                self.refuses(command, environment, self.data)
+                self.assertEqual(list(self.data.iterdir()), [])
 
 
 unittest.main()

@@ -78,10 +78,6 @@ void Expect(const Command& command) {
     }
 }
 
-void SetDiskFull(bool isFull) {
-    Files::beforeChange = [isFull](const std::filesystem::path&) { Require(!isFull, "the disk is full"); };
-}
-
 Vec2 PointOrTarget(const Command& command) {
     return command.Has(2) ? command.Point(1) : Hands::Aim(command.Word(1));
 }
@@ -211,7 +207,8 @@ std::optional<Value> Session::Prepare(const Command& command) {
         Require(!game, "the game has booted already");
         options.scene = command.Word(1);
     } else if (name == "fail" && command.Word(1) == "disk") {
-        SetDiskFull(command.Choice(2, "on", "off"));
+        // As a full disk would: files and databases alike.
+        command.Choice(2, "on", "off") ? Probes::CutAfter(0, Probes::Mishap::FullDisk) : void(Probes::EndCut());
     } else if (name == "fail") {
         server.SetFailing(command.Word(1), command.Choice(2, "on", "off"));
     } else if (name == "grant") {

@@ -21,6 +21,8 @@ struct UiSignalsShop {
     /// Whether to show an alert: false only when the player cancelled.
     SIGNAL(OnFailedRealPurchase, bool)
     SIGNAL(OnShowVignette, bool)
+    /// A purchase failed because this device could not store it, most likely for a full disk.
+    SIGNAL(OnPurchaseNotSaved)
     SIGNAL(OnNotEnoughMonsterCoin)
     SIGNAL(OnNotEnoughScareGem)
     SIGNAL(OnObtainedMonsterPiece, Shared<ShopItemVerticalCardData>)

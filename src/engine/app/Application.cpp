@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,10 @@ void Quit() {
 }
 bool IsQuitting() {
     return quitting;
+}
+
+void ShowFailure(const std::string& title, const std::string& sentence) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
 }
 
 bool OpenUrl(const std::string& address) {

@@ -11,6 +11,11 @@ namespace engine {
 namespace {
 
 Descriptor OpenLock(const std::filesystem::path& folder) {
+    // An empty name would be the working folder, wherever that is.
+    if (folder.empty()) {
+        throw std::runtime_error(
+            "There is no data folder: set HOME or XDG_DATA_HOME, or name a folder with --data-dir");
+    }
     try {
         std::filesystem::create_directories(folder / "save");
         return {folder / "lock", O_RDWR | O_CREAT};

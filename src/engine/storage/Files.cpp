@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/Database.h"
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Paths.h"
 
@@ -98,6 +99,10 @@ fs::path CopyAside(const fs::path& file) {
     fs::path aside = FreePlaceAside(file);
     Write(aside, Read(file).value_or(""));
     return aside;
+}
+
+bool IsStorageFailure(const std::exception& error) {
+    return dynamic_cast<const std::system_error*>(&error) || dynamic_cast<const DatabaseError*>(&error);
 }
 
 }  // namespace engine::Files

@@ -24,6 +24,9 @@ std::filesystem::path CopyAside(const std::filesystem::path& file);
 /// Removes what a write cut short left in the data folder. Only for a folder that no write is using.
 void ClearUnfinished();
 
+/// Whether the error is this device's storage failing, such as a full disk, rather than a fault of the game's.
+bool IsStorageFailure(const std::exception& error);
+
 /// Called before each write, rename and removal, so that a test can make it fail.
 inline std::function<void(const std::filesystem::path&)> beforeChange;
 

@@ -48,7 +48,12 @@ void SetData(fs::path folder) {
 
 fs::path DefaultData() {
     const fs::path base = Environment("XDG_DATA_HOME");
-    return (base.is_absolute() ? base : Environment("HOME") / ".local/share") / "zibbo";
+    if (base.is_absolute()) {
+        return base / "zibbo";
+    }
+    // A relative home would put the data wherever the game happens to be started.
+    const fs::path home = Environment("HOME");
+    return home.is_absolute() ? home / ".local/share/zibbo" : fs::path();
 }
 
 }  // namespace engine::Paths

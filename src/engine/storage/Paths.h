@@ -15,6 +15,7 @@ std::filesystem::path Save();
 
 void SetAssets(std::filesystem::path folder);
 void SetData(std::filesystem::path folder);
+/// Empty when neither XDG_DATA_HOME nor HOME names a folder.
 std::filesystem::path DefaultData();
 
 }  // namespace engine::Paths

@@ -124,7 +124,17 @@ void InputField::ShowCaret() {
     }
     const bool lit = std::fmod(Time::Real(), BLINK_SECONDS) < BLINK_SECONDS / 2;
     caret->Get<Image>()->color = lit ? label->color : Color::Clear();
-    caret->SetLocalPosition(label->EndPoint() + Vec2(WIDTH, 0));
+    caret->SetLocalPosition(CaretPoint(WIDTH));
+}
+
+Vec2 InputField::CaretPoint(float width) const {
+    // Before the hint, not in the middle of it.
+    const Ref<Text> hint = text.empty() && placeholder && placeholder->IsActive() ? placeholder->Get<Text>() : nullptr;
+    if (!hint) {
+        return label->EndPoint() + Vec2(width, 0);
+    }
+    const Vec3 start = hint->node->LocalToWorld(Vec3(hint->StartPoint() - Vec2(width, 0), 0));
+    return Vec2(label->node->WorldToLocal(start));
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ protected:
 private:
     void Show();
     void ShowCaret();
+    /// Where the caret of that width stands, in the label's space.
+    Vec2 CaretPoint(float width) const;
 
     std::string text;
     Ref<Text> label;

@@ -72,6 +72,11 @@ Vec2 Text::LineStart(size_t line) const {
     return {box.x + before.x, box.Max().y - before.y - lineHeight * (0.5F + static_cast<float>(line) * lineSpacing)};
 }
 
+Vec2 Text::StartPoint() const {
+    Shaped();
+    return LineStart(0);
+}
+
 Vec2 Text::EndPoint() const {
     const auto& lines = Shaped().block.Lines();
     return lines.empty() ? LineStart(0) : LineStart(lines.size() - 1) + Vec2(lines.back().width * typeset.size, 0);

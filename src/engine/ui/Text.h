@@ -30,6 +30,8 @@ public:
     std::string PlainText() const;
     /// Whether it stays inside its rectangle with no word split.
     bool Fits() const;
+    /// Just before the first letter, half way up its line, in the node's own space.
+    Vec2 StartPoint() const;
     /// Just after the last letter, half way up its line, in the node's own space.
     Vec2 EndPoint() const;
 

@@ -5,6 +5,7 @@
 #include "core/AppDevelopFlag.h"
 #include "core/extensions/ArrayExtensions.h"
 #include "core/utils/TextUtils.h"
+#include "engine/storage/Files.h"
 #include "services/config/ServiceCache.h"
 #include "services/economy/Utils.h"
 #include "shop/currency/BalanceCurrency.h"
@@ -201,7 +202,11 @@ Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualP
         // First, since the price has been paid even if the inventory's file cannot be written.
         inCoins ? DecrementBalanceCoins(purchase->amount) : DecrementBalanceGems(purchase->amount);
         AddToPlayerInventory(result->rewards.inventory, ServiceCache::StoredKey());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // This device could not store it: the buyer hears so, and not that the service is out of reach.
+        if (!result && Files::IsStorageFailure(error)) {
+            throw;
+        }
         Log::CurrentException("EconomyManager");
     }
     co_return result;
@@ -214,6 +219,9 @@ Task<std::optional<backend::RedeemResult>> EconomyManager::MakeGoogleRealPurchas
         co_return co_await Backend().economy.RedeemSignedPurchase(
             RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload.json, payload.signature));
     } catch (const std::exception& error) {
+        if (Files::IsStorageFailure(error)) {
+            throw;
+        }
         Log::Error("[buy-flow][EconomyManager] [MakeGoogleRealPurchaseAsync] error: {}", error.what());
         co_return std::nullopt;
     }
@@ -226,6 +234,9 @@ Task<std::optional<backend::RedeemResult>> EconomyManager::MakeAppleRealPurchase
         co_return co_await Backend().economy.RedeemOpaquePurchase(
             RedemptionOf(product, ecomomyRealMoneyPurchaseId, payload, ""));
     } catch (const std::exception& error) {
+        if (Files::IsStorageFailure(error)) {
+            throw;
+        }
         Log::Error("[buy-flow][EconomyManager] [MakeAppleRealPurchaseAsync] error: {}", error.what());
         co_return std::nullopt;
     }

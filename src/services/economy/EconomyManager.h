@@ -23,9 +23,10 @@ public:
     Shared<PlayerInventoryListData> GetCachePlayerInventory();
     bool IsInInventory(const std::string& id) const;
 
-    /// Throws when the caches show that it cannot be paid; gives nothing when the economy refuses or cannot be reached.
+    /// Throws when the caches show that it cannot be paid, and when this device could not store it; gives nothing when
+    /// the economy refuses or cannot be reached.
     Task<std::optional<backend::VirtualPurchaseResult>> MakeVirtualPurchaseAsync(std::string virtualPurchaseId);
-    /// Both redeem a store's receipt, leave the caches alone, and give nothing on a failure.
+    /// Both redeem a store's receipt, leave the caches alone, and give nothing on a failure but this device's storage.
     Task<std::optional<backend::RedeemResult>> MakeGoogleRealPurchaseAsync(backend::Product product,
                                                                            std::string ecomomyRealMoneyPurchaseId);
     Task<std::optional<backend::RedeemResult>> MakeAppleRealPurchaseAsync(backend::Product product,

@@ -75,11 +75,12 @@ void PopUpManager::SetUpNotices() {
           [this](bool hasConexion) { popUpNoInternet->SetActive(!hasConexion); });
     SetUp(popUpLoginFailed, SignalsVantorService::_OnLoginFailed, [this] { popUpLoginFailed->SetActive(true); });
     SetUp(popUpNoBrowser, Application::onPageNotOpened, [this] { popUpNoBrowser->SetActive(true); });
+    SetUp(popUpNotSaved, UiSignalsShop::_OnPurchaseNotSaved, [this] { popUpNotSaved->SetActive(true); });
 
     if (popUpNewVersion) {
         popUpNewVersion->AddOnConfirm(&Application::Quit);
     }
-    for (const Ref<ConfirmationPopUp>& notice : {popUpNoInternet, popUpLoginFailed, popUpNoBrowser}) {
+    for (const Ref<ConfirmationPopUp>& notice : {popUpNoInternet, popUpLoginFailed, popUpNoBrowser, popUpNotSaved}) {
         if (notice) {
             notice->AddOnConfirm([notice] { Hide(notice); });
         }

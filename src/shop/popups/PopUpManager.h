@@ -11,7 +11,8 @@
 namespace zibbo {
 
 /// Hides a scene's popups, and shows each one when its signal is raised. A popup that is left out is not listened for.
-/// The notices that the start-up and the desktop need belong to the manager on the persistent root, and to no scene's.
+/// The notices that the start-up, the desktop and the purchases need belong to the manager on the persistent root, and
+/// to no scene's.
 class PopUpManager : public Component {
 protected:
     void OnCreate() override;
@@ -38,6 +39,8 @@ private:
     Ref<ConfirmationPopUp> popUpLoginFailed;
     /// Tells the grown-up that a web page could not be opened.
     Ref<ConfirmationPopUp> popUpNoBrowser;
+    /// Tells that a purchase could not be written on this device.
+    Ref<ConfirmationPopUp> popUpNotSaved;
     Ref<VerticalCardPopUp> uiPopUpBuyMonsterPiece;
     Ref<HorizontalCardPopUp> uiPopUpBuyMonsterPack;
     Ref<VerticalCardPopUp> uiPopUpObtainedMonsterPiece;
@@ -54,7 +57,7 @@ private:
     Ref<UiPopUpExitToScene> uiPopUpExitToMenuFromMonsterCreator;
     Ref<UiPopUpBase> uiPopUpDailyRewards;
     Ref<UiPopUpUserAge> uiPopUpUserAge;
-    FIELDS(popUpNewVersion, popUpNoInternet, popUpLoginFailed, popUpNoBrowser, uiPopUpBuyMonsterPiece,
+    FIELDS(popUpNewVersion, popUpNoInternet, popUpLoginFailed, popUpNoBrowser, popUpNotSaved, uiPopUpBuyMonsterPiece,
            uiPopUpBuyMonsterPack, uiPopUpObtainedMonsterPiece, uiPopUpObtainedMonsterPack,
            uiPopUpObtainedRealPurchaseVertical, uiPopUpObtainedRealPurchaseHorizontal, uiPopUpNotEnoughMonsterCoins,
            uiPopUpNotEnoughScareGems, uiFirstTimeLobby, uiLastMonster, uiPopUpReleaseMonster, uiPopUpPurchaseOldUser,

@@ -1,6 +1,7 @@
 #include "shop/purchases/BuyController.h"
 
 #include "core/signals/UiSignalsShop.h"
+#include "engine/storage/Files.h"
 #include "services/SignalsVantorService.h"
 #include "services/analytics/AnalitycsManager.h"
 #include "services/economy/EconomyManager.h"
@@ -51,6 +52,7 @@ Task<> BuyController::OnTryBuy(Shared<PurchaseData> purchaseData, std::function<
     }
     buying = true;
     bool bought = false;
+    bool stored = true;
     try {
         if (const auto result = co_await EconomyManager::Instance->MakeVirtualPurchaseAsync(purchaseData->purchaseId)) {
             if (callbackSuccess) {
@@ -59,12 +61,13 @@ Task<> BuyController::OnTryBuy(Shared<PurchaseData> purchaseData, std::function<
             AnalitycsManager::SendTransactionVirtualCurrency(*result);
             bought = true;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         Log::CurrentException("BuyController");
+        stored = !Files::IsStorageFailure(error);
     }
     buying = false;
     if (!bought) {
-        SignalsVantorService::OnHasConexion(false);
+        stored ? SignalsVantorService::OnHasConexion(false) : UiSignalsShop::OnPurchaseNotSaved();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppDevelopFlag.h"
 #include "core/signals/UiSignalsCurrencyBar.h"
 #include "core/signals/UiSignalsShop.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "services/VantorServiceInicilicer.h"
 #include "services/cloud/CloudSaveManager.h"
@@ -21,6 +22,14 @@ constexpr std::string_view REMOVE_ADS_PRODUCT = "com.tobrin.zibbo.iap.quitads";
 void Trace(std::string_view step, std::string_view detail = {}) {
     if (AppDevelopFlag::LOG_IAP_MANAGER) {
         Log::Info("[buy-flow][IAPManager]{}{}", step, detail);
+    }
+}
+
+/// Ends the card's wait. A purchase that this device could not store says so, and not that the store is out of reach.
+void Fail(bool alert, bool stored) {
+    UiSignalsShop::OnFailedRealPurchase(alert && stored);
+    if (!stored) {
+        UiSignalsShop::OnPurchaseNotSaved();
     }
 }
 
@@ -129,7 +138,8 @@ void IAPManager::OnClickRealPurchase(const std::string& productId, const std::st
 void IAPManager::OnPurchaseFailed(const Product& /*product*/, const backend::PurchaseFailureDescription& failure) {
     Trace("[OnPurchaseFailed] ", failure.message);
     currentEcomomyRealMoneyPurchase.clear();
-    UiSignalsShop::OnFailedRealPurchase(failure.reason != backend::PurchaseFailureReason::UserCancelled);
+    Fail(failure.reason != backend::PurchaseFailureReason::UserCancelled,
+         failure.reason != backend::PurchaseFailureReason::StorageFailure);
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, backend::PurchaseFailureReason reason) {
@@ -152,14 +162,16 @@ backend::PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& pro
 
 Task<> IAPManager::CallEconomyPurchase(Product product, std::string ecomomyRealMoneyPurchaseId) {
     bool granted = false;
+    bool stored = true;
     try {
         granted = co_await Redeem(product, ecomomyRealMoneyPurchaseId);
         if (granted) {
             Backend().store.ConfirmPendingPurchase(product);
             Trace("[CallEconomyPurchase]  StoreDone - Successfully purchased (Done) ", product.definition.id);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         Log::CurrentException("IAPManager");
+        stored = !Files::IsStorageFailure(error);
     }
     if (ecomomyRealMoneyPurchaseId.empty()) {
         co_return;
@@ -167,7 +179,7 @@ Task<> IAPManager::CallEconomyPurchase(Product product, std::string ecomomyRealM
     if (granted) {
         UiSignalsShop::OnCompletedRealPurchase();
     } else {
-        UiSignalsShop::OnFailedRealPurchase(true);
+        Fail(true, stored);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +38,44 @@ TEST_F(Storage, SettingsKeepTheirTypesOverARestart) {
     EXPECT_EQ(Settings::GetInt("coins"), 12);
     EXPECT_EQ(Settings::GetString("name"), "007");
     EXPECT_EQ(Settings::GetInt("name", -1), -1);
+}
+
+using Variable = std::optional<std::string>;
+
+Variable Get(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? Variable(value) : std::nullopt;
+}
+void Put(const char* name, const Variable& value) {
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+}
+
+TEST_F(Storage, NoFolderIsMadeWhereTheGameWasStartedForWantOfAName) {
+    const struct {
+        Variable xdgDataHome, home;
+        std::filesystem::path data;
+    } cases[] = {
+        {"/x", "/h", "/x/zibbo"},
+        {"x", "/h", "/h/.local/share/zibbo"},
+        {{}, "/h", "/h/.local/share/zibbo"},
+        {"x", {}, ""},
+        {{}, {}, ""},
+        {{}, "h", ""},
+    };
+    const Variable xdgDataHome = Get("XDG_DATA_HOME"), home = Get("HOME");
+    for (const auto& each : cases) {
+        Put("XDG_DATA_HOME", each.xdgDataHome);
+        Put("HOME", each.home);
+        EXPECT_EQ(Paths::DefaultData(), each.data) << each.xdgDataHome.value_or("-") << ' ' << each.home.value_or("-");
+    }
+    Put("XDG_DATA_HOME", xdgDataHome);
+    Put("HOME", home);
+
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    EXPECT_THROW(DataFolder{""}, std::runtime_error);
+    std::filesystem::current_path(started);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST_F(Storage, DamagedSettingsAreSetAsideAndStartedAnew) {

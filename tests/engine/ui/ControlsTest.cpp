@@ -108,6 +108,22 @@ TEST_F(ControlsTest, FieldCountsLettersNotBytesAndLosesTheKeyboardToATapElsewher
     EXPECT_FALSE(Scenes::Find<Text>()->richText);
 }
 
+TEST_F(ControlsTest, FieldsCaretStandsBeforeTheHintNotInIt) {
+    BuildOnCanvas(R"(
+    - rect: {size: [300, 60]}
+      Image:
+      InputField: {label: Label, placeholder: Hint}
+      children:
+        - {name: Hint, rect: {anchor: fill}, Text: {text: Name}}
+        - {name: Label, rect: {anchor: fill}, Text: {}})");
+    Tap();
+    const Ref<Text> hint = Scenes::Find("Hint")->Get<Text>();
+    const float caret = Scenes::Find("Caret")->Position().x;
+    const float hintStarts = hint->node->LocalToWorld(Vec3(hint->StartPoint(), 0)).x;
+    EXPECT_LT(caret, hintStarts);
+    EXPECT_GT(caret, hintStarts - 10);
+}
+
 TEST_F(ControlsTest, DropdownShowsTheTappedOptionAndCloses) {
     BuildOnCanvas(R"(
     - rect: {size: [200, 60]}

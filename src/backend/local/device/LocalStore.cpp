@@ -96,7 +96,7 @@ Task<> LocalStore::Sell(std::string productId) {
             server.database.Execute("INSERT INTO orders (product, data, signature) VALUES (?, ?, ?)",
                                     {productId, data.ToJson(), Server::NewToken()});
         } catch (const engine::DatabaseError&) {
-            Fail(*product, PurchaseFailureReason::PurchasingUnavailable);
+            Fail(*product, PurchaseFailureReason::StorageFailure);
             throw;
         }
     }
