@@ -3,6 +3,7 @@
 #include <sys/file.h>
 
 #include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 
@@ -26,6 +27,7 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : lock(OpenLock(fold
         throw std::runtime_error(fmt::format("The data folder {} is in use by another running game", folder.string()));
     }
     Paths::SetData(std::filesystem::absolute(folder));
+    Files::ForgetUnfinished(folder);
     Log::AlsoTo(folder / "zibbo.log");
     Settings::Open(folder / "settings.db");
 }

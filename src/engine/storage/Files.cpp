@@ -1,7 +1,10 @@
 #include "engine/storage/Files.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/storage/Descriptor.h"
 #include "engine/storage/Paths.h"
@@ -24,11 +27,15 @@ void SyncFolderOf(const fs::path& path) {
     Descriptor(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
-/// The player's files are staged outside the save folder, where no name of theirs can meet the staged one.
+constexpr std::string_view STAGED_PREFIX = ".writing-";
+
+/// The player's files are staged outside the save folder, where no name of theirs can meet the staged one. Each write
+/// has a name of its own, so that two at once, from threads or from processes, never write into each other's file.
 fs::path StagingFor(const fs::path& file) {
+    static std::atomic<unsigned> writes = 0;
     const bool isPlayers =
         !fs::absolute(file).lexically_relative(fs::absolute(Paths::Data())).string().starts_with("..");
-    return (isPlayers ? Paths::Data() : FolderOf(file)) / ".writing";
+    return (isPlayers ? Paths::Data() : FolderOf(file)) / fmt::format("{}{}-{}", STAGED_PREFIX, getpid(), ++writes);
 }
 
 }  // namespace
@@ -49,11 +56,17 @@ std::optional<std::string> Read(const fs::path& file) {
 void Write(const fs::path& file, std::string_view bytes) {
     const fs::path staged = StagingFor(file);
     fs::create_directories(FolderOf(staged));
-    const Descriptor output(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    Announce(file);  // At the worst moment: opened, emptied, and not yet written.
-    output.Write(bytes);
-    output.Sync();
-    Rename(staged, file);
+    try {
+        const Descriptor output(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        Announce(file);  // At the worst moment: opened, emptied, and not yet written.
+        output.Write(bytes);
+        output.Sync();
+        Rename(staged, file);
+    } catch (...) {
+        std::error_code alreadyGone;
+        fs::remove(staged, alreadyGone);
+        throw;
+    }
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -67,6 +80,15 @@ void Remove(const fs::path& path) {
     Announce(path);
     if (fs::remove_all(path) > 0) {
         SyncFolderOf(path);
+    }
+}
+
+void ForgetUnfinished(const fs::path& folder) {
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
+        if (entry.path().filename().string().starts_with(STAGED_PREFIX)) {
+            fs::remove(entry.path(), unreadable);
+        }
     }
 }
 

@@ -16,6 +16,9 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// A file, or a folder with all in it. Harmless when it is not there.
 void Remove(const std::filesystem::path& path);
+/// Removes what writes that were cut short, by a crash or a kill, staged in the folder. Only for a folder that no other
+/// process writes to.
+void ForgetUnfinished(const std::filesystem::path& folder);
 /// Moves something damaged into the data folder's `damaged/`, and says where.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 
