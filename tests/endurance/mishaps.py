@@ -53,7 +53,8 @@ class Household(unittest.TestCase):
         """Folders that no monster owns, and what an edit or a write kept while it lasted."""
         strays = [folder for folder in (self.data / "save").iterdir()
                   if folder.is_dir() and folder.name not in standing.monsters]
-        return strays + [place for place in ("before-edit", ".writing") if (self.data / place).exists()]
+        staged = [place.name for place in self.data.glob(".writing*")]
+        return strays + staged + (["before-edit"] if (self.data / "before-edit").exists() else [])
 
 
 class CutShort:

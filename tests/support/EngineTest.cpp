@@ -2,6 +2,7 @@
 
 #include "engine/content/NodeBuilder.h"
 #include "engine/scene/Tree.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
@@ -20,6 +21,8 @@ void EngineTest::TearDown() {
     FrameLoop::Shutdown();
     Settings::Close();
     Files::beforeChange = nullptr;
+    Database::beforeChange = nullptr;
+    FrameLoop::afterStep = nullptr;
     Paths::SetAssets({});
     std::filesystem::remove_all(folder);
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());

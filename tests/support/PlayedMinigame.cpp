@@ -29,6 +29,8 @@ struct {
     bool isTapping = false;
     std::string control;
 } thumb;
+/// The engine forgets its fingers with the world, so the thumb's own memory of them goes too.
+const FrameHook forgetThumb(FramePhase::Shutdown, [] { thumb = {}; });
 
 void Require(bool holds, const std::string& rule) {
     if (!holds) {

@@ -36,6 +36,17 @@ void AddExtras(const std::string& label, MonsterPictures::Table& pictures) {
     }
 }
 
+/// The slot's family, or the next in the list that has a piece for the slot, since some have only a body.
+std::string FirstPiece(const std::string& category, const std::vector<std::string>& families, std::size_t slot) {
+    for (std::size_t tried = 0; tried < families.size(); ++tried) {
+        const std::string& family = families[(slot + tried) % families.size()];
+        const std::vector<std::string> labels =
+            Assets::Get<SpriteLibraryAsset>("monster/libraries/" + family)->LabelNames(category);
+        if (!labels.empty()) return labels.front();
+    }
+    return Assets::Get<SpriteLibraryAsset>("monster/libraries/fuzzy")->LabelNames(category).at(0);
+}
+
 }  // namespace
 
 DataMonster MonsterOf(const std::string& name, const std::vector<std::string>& families) {
@@ -43,9 +54,7 @@ DataMonster MonsterOf(const std::string& name, const std::vector<std::string>& f
     monster.name = name;
     monster.level = 1;
     for (std::size_t slot = 0; const char* category : {"Head", "Body", "RArm", "LArm", "RLeg", "LLeg"}) {
-        const std::string family = families.empty() ? "fuzzy" : families[slot++ % families.size()];
-        const auto library = Assets::Get<SpriteLibraryAsset>("monster/libraries/" + family);
-        ObjectExtensions::SetProp(monster, category, library->LabelNames(category).at(0));
+        ObjectExtensions::SetProp(monster, category, FirstPiece(category, families, slot++));
     }
     monster.voice = std::to_string((monster.HeadId() - 1) % VOICES + 1);
     return monster;

@@ -82,5 +82,9 @@ void Set(Moment moment) {
     epoch = moment - FrameClock();
 }
 
+void Reset() {
+    epoch.reset();
+}
+
 }  // namespace Calendar
 }  // namespace engine

@@ -36,6 +36,8 @@ int DaysInMonth(int year, int month);
 
 /// From now on the calendar starts at `moment` and follows the frame clock.
 void Set(Moment moment);
+/// Back to the system's clock.
+void Reset();
 
 }  // namespace Calendar
 }  // namespace engine

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -58,7 +61,15 @@ Bitmap Halved(const Bitmap& source) {
 }  // namespace
 
 GpuTextures::GpuTextures(SDL_Renderer* renderer) : renderer(renderer) {
-    SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend());
+    // Without that blend every translucent picture would sit on a black box, as it does with SDL's software renderer.
+    if (SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) != 0) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        throw std::runtime_error(
+            fmt::format("The renderer '{}' cannot blend premultiplied colours, so it cannot draw "
+                        "this game; leave SDL_RENDER_DRIVER unset to draw with OpenGL",
+                        info.name ? info.name : "?"));
+    }
 }
 
 GpuTextures::~GpuTextures() {

@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/base/Calendar.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
@@ -137,6 +138,8 @@ void FrameLoop::Shutdown() {
     Screen::SetOrientation(Orientation::Portrait);
     Time::now = Time::real = Time::sceneLoadedAt = Time::unstepped = 0;
     Time::scale = 1;
+    // A calendar that was set follows the frame clock, which starts over.
+    Calendar::Reset();
 }
 
 RunningGame::RunningGame(const std::string& scene) {

@@ -32,7 +32,7 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : lock(OpenLock(fold
         throw std::runtime_error(fmt::format("The data folder {} is in use by another running game", folder.string()));
     }
     Paths::SetData(std::filesystem::absolute(folder));
-    Files::ClearUnfinished();
+    Files::ForgetUnfinished(folder);
     Log::AlsoTo(folder / "zibbo.log");
     Settings::Open(folder / "settings.db");
 }

@@ -1,7 +1,10 @@
 #include "engine/storage/Files.h"
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Descriptor.h"
@@ -25,13 +28,15 @@ void SyncFolderOf(const fs::path& path) {
     Descriptor(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
-constexpr std::string_view STAGED = ".writing";
+constexpr std::string_view STAGED_PREFIX = ".writing-";
 
-/// The player's files are staged outside the save folder, where no name of theirs can meet the staged one.
+/// The player's files are staged outside the save folder, where no name of theirs can meet the staged one. Each write
+/// has a name of its own, so that two at once, from threads or from processes, never write into each other's file.
 fs::path StagingFor(const fs::path& file) {
+    static std::atomic<unsigned> writes = 0;
     const bool isPlayers =
         !fs::absolute(file).lexically_relative(fs::absolute(Paths::Data())).string().starts_with("..");
-    return (isPlayers ? Paths::Data() : FolderOf(file)) / STAGED;
+    return (isPlayers ? Paths::Data() : FolderOf(file)) / fmt::format("{}{}-{}", STAGED_PREFIX, getpid(), ++writes);
 }
 
 /// Each mishap gets a numbered folder of its own, so that nothing set aside before is overwritten.
@@ -62,11 +67,17 @@ std::optional<std::string> Read(const fs::path& file) {
 void Write(const fs::path& file, std::string_view bytes) {
     const fs::path staged = StagingFor(file);
     fs::create_directories(FolderOf(staged));
-    const Descriptor output(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    Announce(file);  // At the worst moment: opened, emptied, and not yet written.
-    output.Write(bytes);
-    output.Sync();
-    Rename(staged, file);
+    try {
+        const Descriptor output(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        Announce(file);  // At the worst moment: opened, emptied, and not yet written.
+        output.Write(bytes);
+        output.Sync();
+        Rename(staged, file);
+    } catch (...) {
+        std::error_code alreadyGone;
+        fs::remove(staged, alreadyGone);
+        throw;
+    }
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -83,16 +94,19 @@ void Remove(const fs::path& path) {
     }
 }
 
+void ForgetUnfinished(const fs::path& folder) {
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unreadable)) {
+        if (entry.path().filename().string().starts_with(STAGED_PREFIX)) {
+            fs::remove(entry.path(), unreadable);
+        }
+    }
+}
+
 fs::path SetAside(const fs::path& path) {
     fs::path aside = FreePlaceAside(path);
     Rename(path, aside);
     return aside;
-}
-
-void ClearUnfinished() {
-    if (fs::exists(fs::symlink_status(Paths::Data() / STAGED))) {
-        Remove(Paths::Data() / STAGED);
-    }
 }
 
 fs::path CopyAside(const fs::path& file) {

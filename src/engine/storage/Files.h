@@ -16,13 +16,13 @@ void Write(const std::filesystem::path& file, std::string_view bytes);
 void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 /// A file, or a folder with all in it. Harmless when it is not there.
 void Remove(const std::filesystem::path& path);
+/// Removes what writes that were cut short, by a crash or a kill, staged in the folder. Only for a folder that no other
+/// process writes to.
+void ForgetUnfinished(const std::filesystem::path& folder);
 /// Moves something damaged into the data folder's `damaged/`, and says where.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 /// Copies a damaged file there instead, for one that is about to be replaced in a single step.
 std::filesystem::path CopyAside(const std::filesystem::path& file);
-
-/// Removes what a write cut short left in the data folder. Only for a folder that no write is using.
-void ClearUnfinished();
 
 /// Whether the error is this device's storage failing, such as a full disk, rather than a fault of the game's.
 bool IsStorageFailure(const std::exception& error);

@@ -25,7 +25,7 @@ struct Look {
             const Vec2 center = node.WorldMatrix().Apply(node.Rect().Local().Center());
             const float scale = control->DipScale();
             dip = dip * Affine::Translation(center * (1 - scale)) * Affine::Scaling(Vec2(scale));
-            tint = control->interactable ? tint : tint * control->disabledTint;
+            tint = control->IsInteractable() ? tint : tint * control->disabledTint;
         }
     }
 };

@@ -133,4 +133,8 @@ Vec2 ScreenToLocal(const Node& node, Vec2 point) {
     return (ViewOf(node) * node.WorldMatrix()).Inverse().Apply(point);
 }
 
+Vec2 LocalToScreen(const Node& node, Vec2 point) {
+    return (ViewOf(node) * node.WorldMatrix()).Apply(point);
+}
+
 }  // namespace engine::EventSystem

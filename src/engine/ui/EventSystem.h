@@ -22,7 +22,8 @@ Rect ScreenRect(const Node& node);
 std::optional<Rect> VisibleRect(const Node& node);
 /// Whether some graphic on or below the node can be seen, covered or not.
 bool IsShown(const Node& node);
-/// A screen point in the node's own space.
+/// A screen point in the node's own space, and back.
 Vec2 ScreenToLocal(const Node& node, Vec2 point);
+Vec2 LocalToScreen(const Node& node, Vec2 point);
 
 }  // namespace engine::EventSystem

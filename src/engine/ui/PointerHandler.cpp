@@ -13,6 +13,8 @@ struct Gesture {
     PointerEvent pointer;
     Ref<Node> touched;
     Ref<Node> pressed;
+    /// Where the finger landed, in the pressed node's own space.
+    Vec2 spotPressed{0, 0};
     Ref<Node> dragged;
     /// The node under the finger and all above it.
     std::vector<Ref<Node>> entered;
@@ -60,6 +62,9 @@ void Press(Gesture& gesture) {
     gesture.pointer.pressPosition = gesture.pointer.position;
     gesture.touched = EventSystem::Raycast(gesture.pointer.position);
     gesture.pressed = EventSystem::PressTarget(gesture.pointer.position);
+    if (gesture.pressed) {
+        gesture.spotPressed = EventSystem::ScreenToLocal(*gesture.pressed, gesture.pointer.position);
+    }
     if (selected != gesture.pressed) {
         Send(std::exchange(selected, gesture.pressed), &PointerHandler::OnDeselect);
     }
@@ -90,8 +95,23 @@ void Move(Gesture& gesture) {
     Send(gesture.dragged, &PointerDragHandler::OnDrag, gesture.pointer);
 }
 
+/// Lifted from the node that it pressed. A finger that stayed put is still on the spot that it pressed, though the
+/// node moved, as one does while it springs into place: a tap on what was drawn there counts, unless it is covered now.
+bool IsClick(const Gesture& gesture) {
+    if (!gesture.pressed) {
+        return false;
+    }
+    if (gesture.pressed == EventSystem::PressTarget(gesture.pointer.position)) {
+        return true;
+    }
+    const Vec2 travel = gesture.pointer.position - gesture.pointer.pressPosition;
+    const bool stayed = !gesture.dragged && glm::length(travel) <= PointerDragHandler::DRAG_THRESHOLD;
+    const Vec2 spotNow = EventSystem::LocalToScreen(*gesture.pressed, gesture.spotPressed);
+    return stayed && gesture.pressed == EventSystem::PressTarget(spotNow);
+}
+
 void Release(Gesture& gesture) {
-    const bool clicked = gesture.pressed && gesture.pressed == EventSystem::PressTarget(gesture.pointer.position);
+    const bool clicked = IsClick(gesture);
     Send(gesture.pressed, &PointerHandler::OnPointerUp, gesture.pointer);
     if (clicked) {
         Send(gesture.pressed, &PointerHandler::OnPointerClick, gesture.pointer);

@@ -17,6 +17,8 @@ namespace zibbo {
 
 namespace {
 
+const FrameHook forgetDifficulty(FramePhase::Shutdown, [] { LevelController::DificultyForAnalitycs = "EMPTY"; });
+
 /// Stores the monster's level and the best score, and has the coins paid. Nothing for a monster that is not on file.
 Task<std::optional<MinigameFlowData>> StoreRun(std::string sceneName, std::string nameMonster, int gameScore) {
     if (!MonsterSaverrr::ExistName(nameMonster)) {

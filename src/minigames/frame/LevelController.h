@@ -20,7 +20,7 @@ class LevelController : public Component {
 public:
     /// Set by the controllers that want to be found, in their `OnAwake`. Empty in any other scene.
     static inline Ref<LevelController> controller;
-    /// Reported with each run. Nothing resets it between scenes.
+    /// Reported with each run. Nothing resets it between scenes; `FrameLoop::Shutdown` does.
     static inline std::string DificultyForAnalitycs = "EMPTY";
 
     static std::string LevelName() { return controller->levelName; }

@@ -108,6 +108,13 @@ TEST_F(WindowTest, LinesAndTrailsFollowTheirPathsAndTrailsFade) {
     EXPECT_EQ(Shoot().At(270, 680), BLACK);
 }
 
+TEST(WindowRendererTest, ARendererThatWouldPutTranslucentPicturesOnBlackBoxesIsRefused) {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    EXPECT_THAT([] { const Window window({.offscreen = true}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("'software' cannot blend")));
+    unsetenv("SDL_RENDER_DRIVER");
+}
+
 using SpriteTest = EngineTest;
 
 TEST_F(SpriteTest, ResolverFollowsItsLibraryAndKeepsTheSpriteWhenALabelIsMissing) {

@@ -1,3 +1,5 @@
+#include "engine/input/Input.h"
+#include "engine/scene/Tree.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -163,6 +165,24 @@ TEST_F(LifeCycle, ReparentingKeepsThePlaceUnderAMirroredParentAndSurvivesAScaleO
     mirror->SetLocalScale(0);
     child->SetPosition(Vec2(1, 1));
     EXPECT_EQ(child->Position(), Vec3(10, 0, 0));
+}
+
+TEST_F(LifeCycle, AWorldThatShutsDownLeavesNothingForTheNext) {
+    Build("- {name: Old}");
+    Calendar::Set(Calendar::FromLocal({1970, 1, 3}));
+    Screen::SetOrientation(Orientation::Landscape);
+    Time::SetScale(0);
+    InputFeed::Press(0, {10, 10});
+    FrameLoop::Run(1);
+
+    FrameLoop::Shutdown();
+    EXPECT_TRUE(Tree::Roots().empty());
+    EXPECT_GE(Calendar::Today().year, 2026);
+    EXPECT_EQ(Screen::Size(), Vec2(540, 960));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Time::Real(), 0);
+    FrameLoop::Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ protected:
     }
 
     std::string log;
+
+    /// The files that writes have staged and left.
+    std::vector<std::filesystem::path> Staged() const {
+        std::vector<std::filesystem::path> staged;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(".writing")) {
+                staged.push_back(entry.path());
+            }
+        }
+        return staged;
+    }
 };
 
 TEST_F(Storage, SettingsKeepTheirTypesOverARestart) {
@@ -133,12 +144,6 @@ TEST_F(Storage, ChangesThatADamagedLogLosesAreLogged) {
     EXPECT_THAT(log, testing::HasSubstr("the last changes written to it were rolled back (1 of 4)"));
 }
 
-TEST_F(Storage, WhatAWriteCutShortLeftIsGoneAtTheNextStart) {
-    Files::Write(folder / ".writing", "half a picture");
-    const DataFolder data(folder);
-    EXPECT_FALSE(std::filesystem::exists(folder / ".writing"));
-}
-
 TEST_F(Storage, AWriteThatFailsLateLeavesTheOldFileWhole) {
     Files::Write(folder / "save/monsters", "old");
     Files::beforeChange = [changes = 0](const std::filesystem::path& /*path*/) mutable {
@@ -148,6 +153,29 @@ TEST_F(Storage, AWriteThatFailsLateLeavesTheOldFileWhole) {
     };
     EXPECT_THROW(Files::Write(folder / "save/monsters", "new"), std::system_error);
     EXPECT_EQ(Files::Read(folder / "save/monsters"), "old");
+    EXPECT_THAT(Staged(), testing::IsEmpty());
+}
+
+TEST_F(Storage, TwoWritesAtOnceIntoOneFolderKeepApart) {
+    Paths::SetData(folder / "data");
+    for (const std::filesystem::path& place : {folder / "data/save", folder / "shots"}) {
+        // The second begins while the first is staged, as another process's or thread's would.
+        Files::beforeChange = [&, first = true](const std::filesystem::path& /*path*/) mutable {
+            if (std::exchange(first, false)) {
+                Files::Write(place / "b", "b");
+            }
+        };
+        Files::Write(place / "a", "a");
+        EXPECT_EQ(Files::Read(place / "a"), "a");
+        EXPECT_EQ(Files::Read(place / "b"), "b");
+    }
+    EXPECT_THAT(Staged(), testing::IsEmpty());
+}
+
+TEST_F(Storage, WhatAKilledWriteStagedIsClearedAtTheNextStart) {
+    Files::Write(folder / ".writing-1-1", "cut short");
+    const DataFolder data(folder);
+    EXPECT_THAT(Staged(), testing::IsEmpty());
 }
 
 TEST_F(Storage, ATransactionThatThrowsChangesNothing) {

@@ -58,6 +58,30 @@ TEST_F(ControlsTest, ButtonHearsOnlyTapsThatNothingCoversOrLocks) {
     EXPECT_EQ(clicks, 1) << "locked";
 }
 
+TEST_F(ControlsTest, AButtonTakesATapWhileItSpringsIntoPlace) {
+    BuildOnCanvas(R"(
+    - name: Panel
+      rect: {size: [400, 400]}
+      PopIn: {}
+      children: [{rect: {anchor: bottom, pivot: [0.5, 0.5], size: [148, 88], position: [-88, 16]}, Image: {}, Button: {}}])");
+    const Ref<Node> panel = Scenes::Find("Panel");
+    const Ref<Node> button = Scenes::Find<Button>()->node;
+    const auto tapAsItShows = [&](int framesShown) {
+        panel->SetActive(false);
+        panel->SetActive(true);
+        for (int frame = 0; frame <= framesShown; ++frame) {
+            FrameLoop::Step();
+        }
+        // Held for a few frames, as a finger is; the button grows away from under it meanwhile.
+        Drag(EventSystem::ScreenRect(*button).Center(), {0, 0}, 3);
+    };
+    for (const int framesShown : {0, 3, 10}) {
+        const int before = clicks;
+        tapAsItShows(framesShown);
+        EXPECT_EQ(clicks, before + 1) << framesShown << " frames after it was shown";
+    }
+}
+
 TEST_F(ControlsTest, ListClipsItsButtonsAndTakesDragsFromThem) {
     BuildList();
     Tap(MIDDLE - Vec2(0, 150));

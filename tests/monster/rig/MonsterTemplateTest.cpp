@@ -132,6 +132,17 @@ TEST_F(RigTest, ALabelThatNoLibraryHoldsLeavesItsSlotAlone) {
     EXPECT_EQ(Part("Head")->sprite->Key(), "monsters/alien/head");
 }
 
+TEST_F(RigTest, AFamilyWithoutAPieceForASlotLeavesItToTheNext) {
+    SeedMonster(MonsterOf("Saucer", {"ufo"}));
+    SeedMonster(MonsterOf("Pirate", {"octo", "ufo"}));
+    GameManager::SetNamePrevMonster("Pirate");
+    Show("player-rig");
+    EXPECT_EQ(Part("Body")->sprite->Key(), "monsters/ufo/body");
+    EXPECT_EQ(Part("LArm")->sprite->Key(), "monsters/octo/larm");
+    EXPECT_TRUE(IsPainted("Body"));
+    EXPECT_EQ(MonsterOf("Saucer", {"ufo"}).head, MonsterOf("Fuzzy").head);
+}
+
 TEST_F(RigTest, ThePartsControllerMovesTheWholePuppet) {
     Show("shown-rig");
     const Ref<MonsterAnimatorPartsController> parts = rig->node->Add<MonsterAnimatorPartsController>();

@@ -6,6 +6,10 @@ namespace zibbo {
 
 COMPONENT(HillClimbManager)
 
+namespace {
+const FrameHook forgetStart(FramePhase::Shutdown, [] { HillClimbManager::gameStarted = false; });
+}  // namespace
+
 void HillClimbManager::OnFrame() {
     OnTouch();
     OnStartGame();

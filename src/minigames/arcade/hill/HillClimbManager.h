@@ -11,7 +11,7 @@ public:
     void OnTouch();
     void OnStartGame();
 
-    /// Stays set for as long as the app runs, so only the first run waits.
+    /// Stays set for as long as the app runs, so only the first run waits; `FrameLoop::Shutdown` clears it.
     static inline bool gameStarted = false;
 
 private:
