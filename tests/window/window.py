@@ -100,6 +100,8 @@ class WindowTest(unittest.TestCase):
         # As a full disk does, when the settings' database cannot be opened.
         (self.data / "jammed" / "settings.db").mkdir(parents=True)
         self.refuses(self.command(self.data / "jammed"))
+        # It would put a black box under every translucent picture.
+        self.refuses(self.command(), os.environ | {"SDL_RENDER_DRIVER": "software"})
 
     def test_a_data_folder_with_no_name_is_refused_not_made_where_the_game_stands(self):
         nowhere = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY") if name in os.environ}
