@@ -4,7 +4,8 @@
 
 namespace zibbo {
 
-/// The list of the player's monsters, with one of them marked as the favourite.
+/// The list of the player's monsters, with one of them marked as the favourite. While it is shown, it gives its rows
+/// their portraits a few a frame, those in sight first, so that neither a long list nor its opening holds up a frame.
 class UiLobbyMonsterListSelector : public UiLobbyView {
 public:
     using MonsterHandler = std::function<void(const DataMonster&)>;
@@ -15,6 +16,9 @@ public:
     void AddListenerOnClickFavorite(MonsterHandler callback) { onClikFavorite.Add(std::move(callback)); }
     Signal<>& OnClikBtnNewMonster() { return btnNewMonster->onClick; }
 
+protected:
+    void OnFrame() override;
+
 private:
     void MarkFavorite(const Ref<UiMonsterListElement>& row);
 
@@ -22,7 +26,11 @@ private:
     Ref<UiMonsterListElement> tmplMonsterListElement;
     Ref<Node> parent;
     Ref<Button> btnNewMonster;
-    FIELDS(tmplMonsterListElement, parent, btnNewMonster)
+    /// Portraits read in one frame at most. One that has to be made from its head picture is the frame's last.
+    int portraitsAFrame = 4;
+    FIELDS(tmplMonsterListElement, parent, btnNewMonster, portraitsAFrame)
+
+    std::vector<Ref<UiMonsterListElement>> rowsWithoutPortrait;
 
     Signal<const DataMonster&> onClikMonster;
     Signal<const DataMonster&> onClikFavorite;

@@ -6,12 +6,15 @@
 
 namespace zibbo {
 
-/// One line of the player's monster list. Its node also holds the line's own button.
+/// One line of the player's monster list. Its node also holds the line's own button. The list gives it its portrait.
 class UiMonsterListElement : public AUiMonsterSummary {
 public:
     using NameHandler = std::function<void(const std::string&)>;
 
     void Init(const DataMonster& data, NameHandler onClickMonster, NameHandler onClickFavorite);
+    bool HasPortrait() const { return hasPortrait; }
+    /// Says whether the portrait had to be made from the head picture.
+    bool ShowPortrait();
     void EnableFavorite() { btnToOnFavorite->node->Child(0)->SetActive(false); }
     void DisableFavorite() { btnToOnFavorite->node->Child(0)->SetActive(true); }
 
@@ -21,6 +24,9 @@ private:
     /// Shows the monster's painted head, by which a child who cannot read knows it.
     Ref<Image> portrait;
     FIELDS_WITH(AUiMonsterSummary, btnToOnFavorite, portrait)
+
+    std::string monsterName;
+    bool hasPortrait = false;
 };
 
 }  // namespace zibbo

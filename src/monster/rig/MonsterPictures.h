@@ -21,8 +21,16 @@ std::string Encode(PaintSurface& surface);
 
 Shared<Texture> ReadTexture(const std::string& monster, const std::string& part);
 std::optional<Bitmap> ReadBitmap(const std::string& monster, const std::string& part);
-/// The painted head, small and cut close.
-Shared<Sprite> ReadPortrait(const std::string& monster);
+/// The painted head, small and cut close, as the monster list shows it.
+struct Portrait {
+    /// Null when the head is missing, damaged or blank.
+    Shared<Sprite> sprite;
+    /// Whether it was made from the head picture, which takes many times longer than reading the copy kept of it.
+    bool madeAnew = false;
+};
+/// A portrait is kept beside the pictures with a fingerprint of the head it was made from. It is made again whenever
+/// the head has changed or the copy is missing or damaged: the pictures are what count.
+Portrait ReadPortrait(const std::string& monster);
 
 /// The key of the sprite that shows a piece in its family's own colours.
 std::string FamilyColoursOf(const std::string& pieceKey);
