@@ -32,17 +32,21 @@ void UiLobbyMonsterListSelector::FillList(const DataMonsters& dataMonsters, cons
 
 void UiLobbyMonsterListSelector::OnFrame() {
     std::erase_if(rowsWithoutPortrait, [](const Ref<UiMonsterListElement>& row) { return !row || row->HasPortrait(); });
-    int left = portraitsAFrame;
-    const auto give = [&](auto&& wanted) {
+    int free = portraitsAFrame;
+    for (const Ref<UiMonsterListElement>& row : rowsWithoutPortrait) {
+        if (row->IsMakingPortrait() && !row->TakePortrait()) --free;
+    }
+    const auto start = [&](auto&& wanted) {
         for (const Ref<UiMonsterListElement>& row : rowsWithoutPortrait) {
-            if (left > 0 && !row->HasPortrait() && wanted(*row)) {
-                left = row->ShowPortrait() ? 0 : left - 1;
+            if (free > 0 && !row->HasPortrait() && !row->IsMakingPortrait() && wanted(*row)) {
+                row->TakePortrait();
+                --free;
             }
         }
     };
     // Rows in sight first, and then the others from the top, so that a fast scroll finds little left to fill.
-    give([](const UiMonsterListElement& row) { return EventSystem::VisibleRect(*row.node).has_value(); });
-    give([](const UiMonsterListElement&) { return true; });
+    start([](const UiMonsterListElement& row) { return EventSystem::VisibleRect(*row.node).has_value(); });
+    start([](const UiMonsterListElement&) { return true; });
 }
 
 void UiLobbyMonsterListSelector::MarkFavorite(const Ref<UiMonsterListElement>& row) {

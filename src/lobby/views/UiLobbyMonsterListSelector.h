@@ -6,6 +6,7 @@ namespace zibbo {
 
 /// The list of the player's monsters, with one of them marked as the favourite. While it is shown, it gives its rows
 /// their portraits a few a frame, those in sight first, so that neither a long list nor its opening holds up a frame.
+/// Those to be made from their heads are made on other threads.
 class UiLobbyMonsterListSelector : public UiLobbyView {
 public:
     using MonsterHandler = std::function<void(const DataMonster&)>;
@@ -26,7 +27,7 @@ private:
     Ref<UiMonsterListElement> tmplMonsterListElement;
     Ref<Node> parent;
     Ref<Button> btnNewMonster;
-    /// Portraits read in one frame at most. One that has to be made from its head picture is the frame's last.
+    /// Portraits read in a frame, or being made from their heads at once, at most.
     int portraitsAFrame = 4;
     FIELDS(tmplMonsterListElement, parent, btnNewMonster, portraitsAFrame)
 

@@ -13,13 +13,22 @@ void UiMonsterListElement::Init(const DataMonster& data, NameHandler onClickMons
     Fill(data);
 }
 
-bool UiMonsterListElement::ShowPortrait() {
-    hasPortrait = true;
-    MonsterPictures::Portrait head = MonsterPictures::ReadPortrait(monsterName);
-    if (head.sprite && portrait) {
-        portrait->sprite = std::move(head.sprite);
+bool UiMonsterListElement::TakePortrait() {
+    if (!making.valid()) {
+        MonsterPictures::Portrait read = MonsterPictures::ReadPortrait(monsterName);
+        making = std::move(read.making);
+        if (!making.valid()) ShowPortrait(std::move(read.sprite));
+    } else if (making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        ShowPortrait(MonsterPictures::KeepPortrait(monsterName, making.get()));
     }
-    return head.madeAnew;
+    return hasPortrait;
+}
+
+void UiMonsterListElement::ShowPortrait(Shared<Sprite> head) {
+    hasPortrait = true;
+    if (head && portrait) {
+        portrait->sprite = std::move(head);
+    }
 }
 
 }  // namespace zibbo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobby/views/AUiMonsterSummary.h"
@@ -13,8 +15,9 @@ public:
 
     void Init(const DataMonster& data, NameHandler onClickMonster, NameHandler onClickFavorite);
     bool HasPortrait() const { return hasPortrait; }
-    /// Says whether the portrait had to be made from the head picture.
-    bool ShowPortrait();
+    bool IsMakingPortrait() const { return making.valid(); }
+    /// Reads its portrait, or starts to make it, or shows it once it is made. Says whether it is shown.
+    bool TakePortrait();
     void EnableFavorite() { btnToOnFavorite->node->Child(0)->SetActive(false); }
     void DisableFavorite() { btnToOnFavorite->node->Child(0)->SetActive(true); }
 
@@ -25,8 +28,11 @@ private:
     Ref<Image> portrait;
     FIELDS_WITH(AUiMonsterSummary, btnToOnFavorite, portrait)
 
+    void ShowPortrait(Shared<Sprite> head);
+
     std::string monsterName;
     bool hasPortrait = false;
+    std::future<std::string> making;
 };
 
 }  // namespace zibbo

@@ -49,13 +49,14 @@ Shared<Sprite> SpriteOf(std::string png) {
     return texture ? Sprite::Create(std::move(texture)) : nullptr;
 }
 
-std::string MakePortrait(std::string_view head) {
+/// The copy to keep: the fingerprint, and then the portrait's PNG. Empty when the head makes none.
+std::string MakePortrait(const std::string& head) {
     const std::optional<Bitmap> picture = Bitmap::DecodePng(head, MAX_SIDE);
     if (!picture) return {};
     const Bitmap small =
         picture->Shrunk(std::min(PORTRAIT_SIDE, picture->Width()), std::min(PORTRAIT_SIDE, picture->Height()));
     const PixelRect area = DrawnArea(small);
-    return area.IsEmpty() ? "" : small.Cropped(area).EncodePng();
+    return area.IsEmpty() ? "" : FingerprintOf(head) + small.Cropped(area).EncodePng();
 }
 
 }  // namespace
@@ -84,25 +85,28 @@ std::optional<Bitmap> MonsterPictures::ReadBitmap(const std::string& monster, co
 }
 
 MonsterPictures::Portrait MonsterPictures::ReadPortrait(const std::string& monster) {
-    const std::string head = ReadBytes(monster, "Head");
+    std::string head = ReadBytes(monster, "Head");
     if (head.empty()) return {};
-    const std::string fingerprint = FingerprintOf(head);
-    const std::filesystem::path keptFile = MonsterFolder::PortraitOf(monster);
     try {
-        if (std::string kept = Files::Read(keptFile).value_or(""); kept.starts_with(fingerprint)) {
+        const std::string fingerprint = FingerprintOf(head);
+        if (std::string kept = Files::Read(MonsterFolder::PortraitOf(monster)).value_or("");
+            kept.starts_with(fingerprint)) {
             if (Shared<Sprite> sprite = SpriteOf(kept.substr(fingerprint.size()))) return {.sprite = std::move(sprite)};
         }
     } catch (const std::system_error&) {
         // Unreadable is as good as missing.
     }
-    std::string png = MakePortrait(head);
-    if (png.empty()) return {.madeAnew = true};
+    return {.making = std::async(std::launch::async, [head = std::move(head)] { return MakePortrait(head); })};
+}
+
+Shared<Sprite> MonsterPictures::KeepPortrait(const std::string& monster, const std::string& copy) {
+    if (copy.empty()) return nullptr;
     try {
-        Files::Keep(keptFile, fingerprint + png);
+        Files::Keep(MonsterFolder::PortraitOf(monster), copy);
     } catch (const std::exception& error) {
         Log::Warning("The portrait of {} could not be kept: {}", monster, error.what());
     }
-    return {.sprite = SpriteOf(std::move(png)), .madeAnew = true};
+    return SpriteOf(copy.substr(copy.find('\n') + 1));
 }
 
 std::string MonsterPictures::FamilyColoursOf(const std::string& pieceKey) {

@@ -17,7 +17,18 @@ protected:
         Files::Write(MonsterFolder::PathOf("Zed") / "Head", head.EncodePng());
     }
 
-    static Pixel MiddleOf(const MonsterPictures::Portrait& portrait) {
+    struct Taken {
+        Shared<Sprite> sprite;
+        bool madeAnew = false;
+    };
+    /// As the list takes it: read, or else made and then kept.
+    static Taken Take() {
+        MonsterPictures::Portrait read = MonsterPictures::ReadPortrait("Zed");
+        if (!read.making.valid()) return {.sprite = read.sprite};
+        return {.sprite = MonsterPictures::KeepPortrait("Zed", read.making.get()), .madeAnew = true};
+    }
+
+    static Pixel MiddleOf(const Taken& portrait) {
         const Bitmap pixels = portrait.sprite->GetTexture()->CopyPixels();
         return pixels.At(pixels.Width() / 2, pixels.Height() / 2);
     }
@@ -30,14 +41,14 @@ protected:
 
 TEST_F(MonsterPortraitTest, APortraitIsMadeOnceThenReadFromItsKeptCopy) {
     PaintHead(RED);
-    const MonsterPictures::Portrait first = MonsterPictures::ReadPortrait("Zed");
+    const Taken first = Take();
     ASSERT_TRUE(first.sprite);
     EXPECT_TRUE(first.madeAnew);
     // Cut close to the paint, and small enough for two hundred to be held at once.
     EXPECT_EQ(first.sprite->GetTexture()->Width(), 150);
     EXPECT_EQ(first.sprite->GetTexture()->Height(), 100);
 
-    const MonsterPictures::Portrait second = MonsterPictures::ReadPortrait("Zed");
+    const Taken second = Take();
     ASSERT_TRUE(second.sprite);
     EXPECT_FALSE(second.madeAnew);
     EXPECT_EQ(MiddleOf(second), RED);
@@ -54,33 +65,33 @@ TEST_F(MonsterPortraitTest, AKeptCopyThatIsMissingDamagedOrOfAnotherHeadIsMadeAg
     };
     for (const auto& [mishap, befall] : mishaps) {
         PaintHead(RED);
-        MonsterPictures::ReadPortrait("Zed");
+        Take();
         befall();
-        const MonsterPictures::Portrait portrait = MonsterPictures::ReadPortrait("Zed");
+        const Taken portrait = Take();
         ASSERT_TRUE(portrait.sprite) << mishap;
         EXPECT_TRUE(portrait.madeAnew) << mishap;
         EXPECT_EQ(MiddleOf(portrait), mishap == "of the head before" ? BLUE : RED) << mishap;
-        EXPECT_FALSE(MonsterPictures::ReadPortrait("Zed").madeAnew) << mishap << ": it is kept again";
+        EXPECT_FALSE(Take().madeAnew) << mishap << ": it is kept again";
     }
 }
 
 TEST_F(MonsterPortraitTest, AHeadThatIsGoneOrDamagedShowsNoPortraitWhateverWasKept) {
     PaintHead(RED);
-    MonsterPictures::ReadPortrait("Zed");
+    Take();
     Files::Write(MonsterFolder::PathOf("Zed") / "Head", "not a picture");
-    EXPECT_FALSE(MonsterPictures::ReadPortrait("Zed").sprite);
+    EXPECT_FALSE(Take().sprite);
     Files::Remove(MonsterFolder::PathOf("Zed") / "Head");
-    EXPECT_FALSE(MonsterPictures::ReadPortrait("Zed").sprite);
+    EXPECT_FALSE(Take().sprite);
 }
 
 TEST_F(MonsterPortraitTest, APortraitThatCannotBeKeptIsShownAllTheSame) {
     PaintHead(RED);
     Files::beforeChange = [](const auto&) { throw std::runtime_error("disk full"); };
-    const MonsterPictures::Portrait portrait = MonsterPictures::ReadPortrait("Zed");
+    const Taken portrait = Take();
     Files::beforeChange = {};
     ASSERT_TRUE(portrait.sprite);
     EXPECT_EQ(MiddleOf(portrait), RED);
-    EXPECT_TRUE(MonsterPictures::ReadPortrait("Zed").madeAnew);
+    EXPECT_TRUE(Take().madeAnew);
 }
 
 }  // namespace zibbo
