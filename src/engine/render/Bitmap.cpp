@@ -94,11 +94,12 @@ std::string Bitmap::EncodePng() const {
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    // Room for the worst case, as large as the pixels; left as it is, so that only the pages written take memory.
+    const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
+    if (!png_image_write_to_memory(&image, room.get(), &size, 0, pixels.data(), 0, nullptr)) {
         throw std::runtime_error(std::string("Cannot encode a PNG: ") + image.message);
     }
-    return bytes.substr(0, size);
+    return {room.get(), size};
 }
 
 std::string Bitmap::EncodeJpg(int quality) const {
