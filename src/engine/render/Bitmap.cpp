@@ -94,11 +94,12 @@ std::string Bitmap::EncodePng() const {
     image.format = PNG_FORMAT_RGBA;
     image.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string bytes(size, '\0');
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    // Room for the worst case, as large as the pixels; left as it is, so that only the pages written take memory.
+    const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
+    if (!png_image_write_to_memory(&image, room.get(), &size, 0, pixels.data(), 0, nullptr)) {
         throw std::runtime_error(std::string("Cannot encode a PNG: ") + image.message);
     }
-    return bytes.substr(0, size);
+    return {room.get(), size};
 }
 
 std::string Bitmap::EncodeJpg(int quality) const {
@@ -141,6 +142,37 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
         }
     }
     return resized;
+}
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+    if (newWidth > width || newHeight > height) throw std::invalid_argument("a bitmap can only be shrunk");
+    Bitmap shrunk(newWidth, newHeight);
+    const auto from = [](int index, int oldSide, int newSide) { return index * oldSide / newSide; };
+    for (int y = 0; y < newHeight; ++y) {
+        const int top = from(y, height, newHeight);
+        const int bottom = from(y + 1, height, newHeight);
+        for (int x = 0; x < newWidth; ++x) {
+            const int left = from(x, width, newWidth);
+            const int right = from(x + 1, width, newWidth);
+            std::uint64_t alpha = 0, red = 0, green = 0, blue = 0;
+            for (int row = top; row < bottom; ++row) {
+                for (const Pixel& pixel : std::span(&At(left, row), right - left)) {
+                    alpha += pixel.a;
+                    red += std::uint64_t{pixel.r} * pixel.a;
+                    green += std::uint64_t{pixel.g} * pixel.a;
+                    blue += std::uint64_t{pixel.b} * pixel.a;
+                }
+            }
+            if (alpha == 0) continue;
+            const auto count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+            const auto mean = [alpha](std::uint64_t weighed) {
+                return static_cast<std::uint8_t>((weighed + alpha / 2) / alpha);
+            };
+            shrunk.At(x, y) = {mean(red), mean(green), mean(blue),
+                               static_cast<std::uint8_t>((alpha + count / 2) / count)};
+        }
+    }
+    return shrunk;
 }
 
 }  // namespace engine

@@ -67,7 +67,11 @@ public:
     Bitmap Cropped(const PixelRect& area) const;
     /// Overwrites pixels with `source`, which must fit with its top left corner at (left, top).
     void Paste(const Bitmap& source, int left, int top);
+    /// Takes the nearest pixel: quick, and right for a size that differs little.
     Bitmap Resized(int newWidth, int newHeight) const;
+    /// No larger on either side. Each new pixel is the mean of the old ones that it covers, their colours weighed by
+    /// their alpha, so that thin lines stay and no dark fringe appears at the edges.
+    Bitmap Shrunk(int newWidth, int newHeight) const;
 
     bool operator==(const Bitmap&) const = default;
 

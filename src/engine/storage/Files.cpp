@@ -80,6 +80,15 @@ void Write(const fs::path& file, std::string_view bytes) {
     }
 }
 
+void Keep(const fs::path& file, std::string_view bytes) {
+    const fs::path staged = StagingFor(file);
+    fs::create_directories(FolderOf(staged));
+    Descriptor(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(bytes);
+    Announce(file);
+    fs::create_directories(FolderOf(file));
+    fs::rename(staged, file);
+}
+
 void Rename(const fs::path& from, const fs::path& to) {
     Announce(to);
     fs::create_directories(FolderOf(to));

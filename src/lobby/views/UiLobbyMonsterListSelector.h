@@ -4,7 +4,9 @@
 
 namespace zibbo {
 
-/// The list of the player's monsters, with one of them marked as the favourite.
+/// The list of the player's monsters, with one of them marked as the favourite. While it is shown, it gives its rows
+/// their portraits a few a frame, those in sight first, so that neither a long list nor its opening holds up a frame.
+/// Those to be made from their heads are made on other threads.
 class UiLobbyMonsterListSelector : public UiLobbyView {
 public:
     using MonsterHandler = std::function<void(const DataMonster&)>;
@@ -15,6 +17,9 @@ public:
     void AddListenerOnClickFavorite(MonsterHandler callback) { onClikFavorite.Add(std::move(callback)); }
     Signal<>& OnClikBtnNewMonster() { return btnNewMonster->onClick; }
 
+protected:
+    void OnFrame() override;
+
 private:
     void MarkFavorite(const Ref<UiMonsterListElement>& row);
 
@@ -22,7 +27,11 @@ private:
     Ref<UiMonsterListElement> tmplMonsterListElement;
     Ref<Node> parent;
     Ref<Button> btnNewMonster;
-    FIELDS(tmplMonsterListElement, parent, btnNewMonster)
+    /// Portraits read in a frame, or being made from their heads at once, at most.
+    int portraitsAFrame = 4;
+    FIELDS(tmplMonsterListElement, parent, btnNewMonster, portraitsAFrame)
+
+    std::vector<Ref<UiMonsterListElement>> rowsWithoutPortrait;
 
     Signal<const DataMonster&> onClikMonster;
     Signal<const DataMonster&> onClikFavorite;

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "monster/records/MonsterSaverrr.h"
 
 namespace zibbo {
@@ -44,6 +45,10 @@ std::filesystem::path MonsterFolder::PathOf(std::string_view name) {
         throw std::invalid_argument("That monster name cannot be a folder name");
     }
     return GameManager::getSavePath() / name;
+}
+
+std::filesystem::path MonsterFolder::PortraitOf(std::string_view name) {
+    return Paths::Data() / "portraits" / PathOf(name).filename();
 }
 
 bool MonsterFolder::Exists(std::string_view name) {

@@ -15,6 +15,9 @@ bool IsValidName(std::string_view name);
 /// Throws `std::invalid_argument` for a name that is not valid.
 std::filesystem::path PathOf(std::string_view name);
 
+/// The file beside the folders that keeps a small copy of the monster's head. Throws as `PathOf` does.
+std::filesystem::path PortraitOf(std::string_view name);
+
 /// False for a name that is not valid, and for a link.
 bool Exists(std::string_view name);
 

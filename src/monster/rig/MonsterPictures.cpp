@@ -1,5 +1,7 @@
 #include "monster/rig/MonsterPictures.h"
 
+#include <zlib.h>
+
 #include "core/D.h"
 #include "engine/storage/Files.h"
 #include "monster/records/MonsterFolder.h"
@@ -10,7 +12,8 @@ namespace {
 
 constexpr int MAX_SIDE = 2048;
 constexpr std::uintmax_t MAX_BYTES = std::uintmax_t{16} << 20;
-constexpr int PORTRAIT_SIDE = 384;
+/// Its copy is drawn without loss up to twice the list's size, in a large window.
+constexpr int PORTRAIT_SIDE = 192;
 
 /// Empty when there is none to be had.
 std::string ReadBytes(const std::string& monster, const std::string& part) {
@@ -32,6 +35,28 @@ PixelRect DrawnArea(const Bitmap& picture) {
         }
     }
     return area;
+}
+
+/// The first line of a kept portrait: it names the head picture that the portrait was made from.
+std::string FingerprintOf(std::string_view head) {
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(head.data()), head.size());
+    return fmt::format("head {:08x} {}\n", checksum, head.size());
+}
+
+/// Stays compressed in memory: it is decoded when it is drawn, and the window lets go of those not seen for a while.
+Shared<Sprite> SpriteOf(std::string png) {
+    Shared<Texture> texture = Texture::FromPng(std::move(png), PORTRAIT_SIDE);
+    return texture ? Sprite::Create(std::move(texture)) : nullptr;
+}
+
+/// The copy to keep: the fingerprint, and then the portrait's PNG. Empty when the head makes none.
+std::string MakePortrait(const std::string& head) {
+    const std::optional<Bitmap> picture = Bitmap::DecodePng(head, MAX_SIDE);
+    if (!picture) return {};
+    const Bitmap small =
+        picture->Shrunk(std::min(PORTRAIT_SIDE, picture->Width()), std::min(PORTRAIT_SIDE, picture->Height()));
+    const PixelRect area = DrawnArea(small);
+    return area.IsEmpty() ? "" : FingerprintOf(head) + small.Cropped(area).EncodePng();
 }
 
 }  // namespace
@@ -59,10 +84,29 @@ std::optional<Bitmap> MonsterPictures::ReadBitmap(const std::string& monster, co
     return Bitmap::DecodePng(ReadBytes(monster, part), MAX_SIDE);
 }
 
-Shared<Sprite> MonsterPictures::ReadPortrait(const std::string& monster) {
-    const Bitmap head = ReadBitmap(monster, "Head").value_or(Bitmap()).Resized(PORTRAIT_SIDE, PORTRAIT_SIDE);
-    const PixelRect area = DrawnArea(head);
-    return area.IsEmpty() ? nullptr : Sprite::Create(std::make_shared<Texture>(head.Cropped(area)));
+MonsterPictures::Portrait MonsterPictures::ReadPortrait(const std::string& monster) {
+    std::string head = ReadBytes(monster, "Head");
+    if (head.empty()) return {};
+    try {
+        const std::string fingerprint = FingerprintOf(head);
+        if (std::string kept = Files::Read(MonsterFolder::PortraitOf(monster)).value_or("");
+            kept.starts_with(fingerprint)) {
+            if (Shared<Sprite> sprite = SpriteOf(kept.substr(fingerprint.size()))) return {.sprite = std::move(sprite)};
+        }
+    } catch (const std::system_error&) {
+        // Unreadable is as good as missing.
+    }
+    return {.making = std::async(std::launch::async, [head = std::move(head)] { return MakePortrait(head); })};
+}
+
+Shared<Sprite> MonsterPictures::KeepPortrait(const std::string& monster, const std::string& copy) {
+    if (copy.empty()) return nullptr;
+    try {
+        Files::Keep(MonsterFolder::PortraitOf(monster), copy);
+    } catch (const std::exception& error) {
+        Log::Warning("The portrait of {} could not be kept: {}", monster, error.what());
+    }
+    return SpriteOf(copy.substr(copy.find('\n') + 1));
 }
 
 std::string MonsterPictures::FamilyColoursOf(const std::string& pieceKey) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "core/Game.h"
 #include "engine/paint/PaintSurface.h"
 #include "engine/render/Bitmap.h"
@@ -21,8 +23,18 @@ std::string Encode(PaintSurface& surface);
 
 Shared<Texture> ReadTexture(const std::string& monster, const std::string& part);
 std::optional<Bitmap> ReadBitmap(const std::string& monster, const std::string& part);
-/// The painted head, small and cut close.
-Shared<Sprite> ReadPortrait(const std::string& monster);
+/// The painted head, small and cut close, as the monster list shows it. A copy is kept beside the pictures with a
+/// fingerprint of the head it was made from, and it is made again whenever the head has changed or the copy is missing
+/// or damaged: the pictures are what count.
+struct Portrait {
+    /// Null when the head is missing, damaged or blank, and while it is being made.
+    Shared<Sprite> sprite;
+    /// The copy to keep, being made from the head on a thread of its own, when the kept one would not do.
+    std::future<std::string> making;
+};
+Portrait ReadPortrait(const std::string& monster);
+/// Keeps the copy that `ReadPortrait` was making, and gives its sprite: null when the head could make none.
+Shared<Sprite> KeepPortrait(const std::string& monster, const std::string& copy);
 
 /// The key of the sprite that shows a piece in its family's own colours.
 std::string FamilyColoursOf(const std::string& pieceKey);

@@ -1,5 +1,7 @@
 #include "monster/rig/steps/SOSOSetUpRuntimeSave.h"
 
+#include <future>
+
 #include "monster/MonsterSignals.h"
 #include "monster/rig/MonsterPartHandler.h"
 #include "monster/rig/MonsterPictures.h"
@@ -19,9 +21,16 @@ void SOSOSetUpRuntimeSave::Release() {
 }
 
 void SOSOSetUpRuntimeSave::OnSaveMonster(const DataMonster& monster) const {
-    MonsterPictures::Table pictures;
+    // The parts are encoded side by side, so that the frame of the save lasts about as long as its largest picture.
+    std::vector<std::pair<std::string, std::future<std::string>>> encodings;
     for (const Ref<MonsterPartHandler>& part : Parts()) {
-        pictures[part->node->Name()] = MonsterPictures::Encode(*part->Surface());
+        const Bitmap& pixels = part->Surface()->GetPainting().Result()->Pixels();
+        encodings.emplace_back(part->node->Name(),
+                               std::async(std::launch::async, [&pixels] { return pixels.EncodePng(); }));
+    }
+    MonsterPictures::Table pictures;
+    for (auto& [part, encoding] : encodings) {
+        pictures[part] = encoding.get();
     }
     MonsterPictures::Write(monster.name, pictures);
 }
