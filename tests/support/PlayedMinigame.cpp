@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Ui.h"
 #include "minigames/frame/MinigameFlowData.h"
 #include "minigames/frame/SignalsMinigame.h"
 #include "minigames/frame/older/OlderFrame.h"
@@ -20,9 +21,21 @@ namespace zibbo {
 namespace {
 
 using namespace playtest;
+using enum Between;
 
 constexpr auto MONSTER = "Bobo";
 constexpr float LONGEST_LOSING = 240;
+/// A patient child looks this long at a control before tapping it.
+constexpr float PATIENCE = 0.5F;
+constexpr float LONGEST_LOADING = 2;
+/// The lobby takes its time, so that the monster can settle.
+constexpr float LONGEST_LOBBY_LOADING = 4;
+/// Nothing in the harness waits longer for a control.
+constexpr float LONGEST_WAIT = 30;
+/// Less than this, and the steered run ended before the player could do anything.
+constexpr float SHORTEST_STEERED_RUN = 10;
+/// More breaks than any path asks for, so that none comes unasked.
+constexpr int NO_BREAKS = 100;
 
 struct {
     bool isDown = false;
@@ -43,39 +56,88 @@ std::uint64_t Seed() {
     return seed ? std::stoull(seed) : Options().seed;
 }
 
-/// One start of the game, up to the lobby.
+bool IsBreak(Between path) {
+    return path == BreakBeforeRetry || path == BreakClosedEarly || path == BreakFailing;
+}
+
+/// What the first start of the game leaves for the next.
+struct Standing {
+    std::string books;
+    int carelessPoints = 0;
+};
+
+class Visit;
+Visit* watched = nullptr;
+
+/// One start of the game, from the lobby on.
 class Visit {
 public:
-    Visit(PlayedMinigame played, const std::filesystem::path& folder)
-        : game(std::move(played)), session({.dataDir = folder, .seed = Seed()}) {}
+    Visit(PlayedMinigame played, Between way, const std::filesystem::path& folder)
+        : game(std::move(played)), path(way), session({.dataDir = folder, .seed = Seed()}) {}
+    ~Visit() { watched = nullptr; }
+    Visit(const Visit&) = delete;
+    Visit& operator=(const Visit&) = delete;
 
-    void PlayTwoRuns() {
-        Do({"answered", "set first_game 1", fmt::format("monster {} dragon", MONSTER)});
+    /// Plays the careless run and walks the path; the next run follows, unless it is in the next start of the game.
+    Standing PlayFirstRun() {
+        Do({"answered", "set first_game 1", fmt::format("set MAX_NUMBER_OF_SHOW_ADS {}", NO_BREAKS),
+            fmt::format("monster {} dragon", MONSTER)});
         OpenLobby();
-        SignalsMinigame::_OnUpdateMinigameFlowData.Add(this,
-                                                       [this](const MinigameFlowData& run) { runs.push_back(run); });
-        coins = Settings::GetInt("MONSTER_COIN");
-        Do({"tap btnPlay", "wait 1", "reveal " + game.scene, "wait 0.5", "tap " + game.scene});
-
+        EnterFromCard();
         StartRun();
-        Play(game.steer, 1);
-        PauseAndResume();
-        Play(game.steer, game.steerSeconds);
-        Shoot("play");
-        Lose(true);
-        Do({"tap btnRetry", "until gone btnRetry"});
-
-        StartRun();
-        Lose(false);
-        Require(runs[0].Points > 2 * runs[1].Points,
-                fmt::format("{} steered is well above {}", runs[0].Points, runs[1].Points));
-        Require(runs[0].TotalMonsterCoins > 0, "a good run earns coins");
-        Do({"tap btnHome", "until scene SceneMonstersLobby", "wait 1"});
-        Require(Screen::IsPortrait() && Time::Scale() == 1, "the lobby is upright and running");
-        Require(MonsterSaverrr::tr()->GetInChildren<Animator>().Get() == nullptr, "no monster is left parked");
-        ExpectBooksToAgree();
+        if (path == PauseMidRun) {
+            PauseAndResume();
+        } else if (path == FocusLostMidRun) {
+            Do({"focus off", "wait 1", "focus on"});
+        }
+        Lose(path == SecondChanceTaken);
+        carelessPoints = runs.back().Points;
+        if (path == HomeAndBack || path == Restart) {
+            GoHome();
+        }
+        if (path == Restart) {
+            return {Books(), carelessPoints};
+        }
+        if (path == HomeAndBack) {
+            EnterFromCard();
+        } else {
+            if (IsBreak(path)) {
+                Do({"set MAX_NUMBER_OF_SHOW_ADS 1"});
+            }
+            if (path == BreakFailing) {
+                Do({"fail adverts on"});
+            }
+            Tap("btnRetry");
+        }
+        PlaySteeredRun();
+        return {Books(), carelessPoints};
     }
 
+    /// After a restart: what the first start left is all there, and the next run plays as well.
+    void PlayAfterRestart(const Standing& before) {
+        OpenLobby();
+        Require(Books() == before.books, fmt::format("'{}' is '{}' after a restart", Books(), before.books));
+        carelessPoints = before.carelessPoints;
+        best = carelessPoints;
+        EnterFromCard();
+        PlaySteeredRun();
+    }
+
+    void WatchLoading() {
+        if (!loadedAt) {
+            return;
+        }
+        const double seconds = Time::Real() - loadedAt->second;
+        if (!Eyes::IsLoading() || seconds > LONGEST_LOBBY_LOADING) {
+            if (seconds > (loadedAt->first == game.scene ? LONGEST_LOADING : LONGEST_LOBBY_LOADING)) {
+                lateLoading =
+                    fmt::format("the loading screen of {} goes in time, not after {:.2f} s", loadedAt->first, seconds);
+            }
+            loadedAt.reset();
+        }
+    }
+
+private:
     void OpenLobby() {
         Do({"scene SceneMonstersLobby", "until scene SceneMonstersLobby", "wait 3"});
         // The daily gift may open by itself.
@@ -83,16 +145,19 @@ public:
             Do({"tap btnClose", "wait 0.5"});
         }
         Do({"expect balance MONSTER_COIN cached"});
+        coins = Settings::GetInt("MONSTER_COIN");
+        SignalsMinigame::_OnUpdateMinigameFlowData.Add(this,
+                                                       [this](const MinigameFlowData& run) { runs.push_back(run); });
+        Scenes::onLoaded.Add(this, [this](const std::string& scene) { loadedAt.emplace(scene, Time::Real()); });
+        watched = this;
     }
 
-    /// All that the runs have left behind.
-    std::string Standing() const {
-        const MonsterInfo monster = MonsterSaverrr::GetMonsterInfoByName(MONSTER, true);
-        return fmt::format("level {} and {}, best {}, {} coins", monster.level, monster.experience,
-                           GameManager::GetMaxPoinInLevel(game.scene), Settings::GetInt("MONSTER_COIN"));
+    void EnterFromCard() {
+        Tap("btnPlay");
+        Do({"reveal " + game.scene});
+        Tap(game.scene);
     }
 
-private:
     void Do(std::initializer_list<std::string> lines) {
         for (const std::string& line : lines) {
             try {
@@ -106,30 +171,92 @@ private:
 
     void Shoot(std::string_view moment) {
         if (const char* folder = std::getenv("ZIBBO_SHOTS")) {
-            session.Run(fmt::format("shot {}/{}-{}-{}.png", folder, game.scene, runs.size(), moment));
+            session.Run(fmt::format("shot {}/{}-{}-{}-{}.png", folder, game.scene, NameOf(path), runs.size(), moment));
         }
+    }
+
+    static bool IsSeen(std::string_view target) { return static_cast<bool>(Eyes::FindShown(target)); }
+
+    static bool CanReach(std::string_view target) {
+        const Ref<Node> node = Eyes::FindShown(target);
+        return node && Eyes::Reach(*node);
+    }
+
+    /// Runs frames until it holds.
+    void Await(const std::function<bool()>& holds, const std::string& what) {
+        for (const double end = Time::Real() + LONGEST_WAIT; !holds(); FrameLoop::Step()) {
+            if (Time::Real() > end) {
+                Shoot("failure");
+                throw std::runtime_error(fmt::format("not so, in {}: {}", Scenes::ActiveName(), what));
+            }
+        }
+    }
+
+    /// As the path's child does: in the first frame in which the control is seen, or half a second after. A control
+    /// that is seen takes the tap.
+    void Tap(const std::string& target) {
+        Await([&] { return IsSeen(target); }, target + " is seen");
+        if (path == PatientTaps) {
+            Do({fmt::format("wait {}", PATIENCE)});
+        }
+        // A control that is still growing into place slips from under the finger, and the tap is lost: a fault of its
+        // own. Until it is mended, the child taps once more.
+        if (!TapLands(target)) {
+            fmt::print("a tap on {} slipped\n", target);
+            Await([&] { return CanReach(target); }, target + " can be tapped again");
+            Require(TapLands(target), "a second tap on " + target + " lands");
+        }
+    }
+
+    /// Presses, holds as long as a quick tap does, and lifts. False when the control has left the finger by then.
+    static bool TapLands(const std::string& target) {
+        constexpr int HELD_FRAMES = 4;
+        const Ref<Node> control = Eyes::FindShown(target);
+        const Vec2 point = Hands::Aim(target);
+        InputFeed::Press(0, point);
+        FrameLoop::Run(HELD_FRAMES / 60.0);
+        const bool lands = control && EventSystem::PressTarget(point) == control;
+        InputFeed::Release(0);
+        FrameLoop::Run(2 / 60.0);
+        return lands;
+    }
+
+    /// Through the countdown, which holds the game's controls.
+    void AwaitPlay() {
+        Await([] { return CanReach("btnPause"); }, "play begins");
     }
 
     static bool IsInPlay() { return static_cast<bool>(Eyes::FindShown("btnPause")); }
 
-    /// Sits through any advert on the way.
-    void WaitFor(const std::string& target) {
-        for (int tries = 0; tries < 60 && (!Eyes::FindShown(target) || Eyes::IsLoading()); ++tries) {
-            Do({"wait 0.25"});
-            if (Eyes::FindShown("AdvertClose")) {
-                Do({"wait 5.5"});
-            }
-            if (Eyes::FindShown("AdvertClose")) {
-                Do({"tap AdvertClose"});
-            }
-        }
-        Do({"wait 0.5", "expect shown " + target, "expect fits"});
+    /// Watches an advert to its end.
+    void WatchBreak() {
+        Await([] { return static_cast<bool>(Eyes::FindShown("AdvertClose/Done")); }, "the advert ends");
+        Tap("AdvertClose");
     }
 
+    /// Goes through whatever comes before the run, and starts it.
     void StartRun() {
-        WaitFor("Intro/btnPlay");
+        const bool asksForBreak = IsBreak(path) && !runs.empty() && !game.isOlder;
+        Await([] { return IsSeen("Intro/btnPlay") || IsSeen("AdvertClose"); }, "the intro or a break comes");
+        const bool isBreakShown = IsSeen("AdvertClose");
+        Require(isBreakShown == (asksForBreak && path != BreakFailing), "a break comes when it is due, and only then");
+        if (isBreakShown) {
+            Shoot("break");
+            path == BreakClosedEarly ? Tap("AdvertClose") : WatchBreak();
+        }
+        if (asksForBreak && path == BreakFailing) {
+            Do({"fail adverts off"});
+            const std::vector<std::string> errors = Log::TakeErrors();
+            Require(std::ranges::all_of(errors,
+                                        [](const std::string& error) { return error.find("Ad") != std::string::npos; }),
+                    "the adverts' failure is all that is logged");
+        }
+        Await([] { return IsSeen("Intro/btnPlay"); }, "the intro comes");
+        Require(!lateLoading, lateLoading.value_or(""));
         Shoot("intro");
-        Do({"expect scene " + game.scene, "tap Intro/btnPlay", "wait 3.55", "until shown btnPause 1"});
+        Do({"expect scene " + game.scene, "expect fits"});
+        Tap("Intro/btnPlay");
+        AwaitPlay();
     }
 
     void Play(const std::function<void()>& player, float seconds) {
@@ -146,12 +273,35 @@ private:
         FrameLoop::Step();
     }
 
+    void PlaySteeredRun() {
+        StartRun();
+        const double start = Time::Real();
+        Play(game.steer, game.steerSeconds);
+        Shoot("play");
+        Require(
+            Time::Real() - start >= SHORTEST_STEERED_RUN,
+            fmt::format("a steered run lasts {} s at least, not {:.1f} s", SHORTEST_STEERED_RUN, Time::Real() - start));
+        Lose(false);
+        Require(runs.back().Points > 2 * carelessPoints,
+                fmt::format("{} steered is well above {}", runs.back().Points, carelessPoints));
+        Require(runs.back().TotalMonsterCoins > 0, "a good run earns coins");
+        // The panel counts up for a while.
+        Do({"wait 2.5", "expect fits", fmt::format("expect text FinalScore {}", runs.back().Points),
+            fmt::format("expect text EndPanel/Stats/CurrencyBar/uiCurrencyView/Coins {}", coins)});
+        Shoot("end");
+        GoHome();
+    }
+
     void PauseAndResume() {
-        Do({"tap btnPause", "wait 0.5", "expect fits"});
+        Tap("btnPause");
+        Do({"expect fits"});
         Shoot("pause");
         // Longer than any game lasts with nobody steering.
-        Do({"wait 20", "tap btnLeave", "wait 0.5", "expect fits", "tap Leave/btnCancel", "wait 0.1",
-            "tap btnContinue"});
+        Do({"wait 20"});
+        Tap("btnLeave");
+        Do({"expect fits"});
+        Tap("Leave/btnCancel");
+        Tap("btnContinue");
         Require(IsInPlay(), "play goes on after a pause");
     }
 
@@ -159,43 +309,70 @@ private:
         const std::size_t earlierRuns = runs.size();
         Play(game.blunder, LONGEST_LOSING);
         Require(!IsInPlay(), "the run ends");
-        if (!Scenes::Find<OlderFrame>()) {
-            WaitFor("SecondChance");
+        if (!game.isOlder) {
+            Require(!Scenes::Find<OlderFrame>(), "the game is in the current frame");
             Shoot("second-chance");
-            Do({takeSecondChance ? "tap SecondChance/btnConfirm" : "tap SecondChance/btnCancel"});
+            Tap(takeSecondChance ? "SecondChance/btnConfirm" : "SecondChance/btnCancel");
             if (takeSecondChance) {
-                WaitFor("Reward");
-                Do({"tap Reward/btnConfirm", "until shown btnPause 5"});
+                WatchBreak();
+                Tap("Reward/btnConfirm");
+                AwaitPlay();
                 Play(game.blunder, LONGEST_LOSING);
             }
         } else {
-            Do({"until shown Cutout", "wait 0.5"});
-            Shoot("iris");
+            Require(static_cast<bool>(Scenes::Find<OlderFrame>()), "the game is in the older frame");
+            Do({"until shown Cutout"});
         }
-        Do({"until shown btnRetry", "wait 2.5", "expect fits"});
-        Shoot("end");
+        Do({"until shown btnRetry"});
         Require(runs.size() == earlierRuns + 1, "a run is saved once");
         coins += runs.back().TotalMonsterCoins;
-        Do({fmt::format("expect text FinalScore {}", runs.back().Points),
-            fmt::format("expect text EndPanel/Stats/CurrencyBar/uiCurrencyView/Coins {}", coins)});
+        best = std::max(best, runs.back().Points);
         ExpectBooksToAgree();
         fmt::print("{}: {} points, {} coins, level {}\n", game.scene, runs.back().Points, runs.back().TotalMonsterCoins,
                    runs.back().FinalLevel);
+    }
+
+    void GoHome() {
+        Tap("btnHome");
+        Do({"until scene SceneMonstersLobby", "wait 1"});
+        Require(Screen::IsPortrait() && Time::Scale() == 1, "the lobby is upright and running");
+        Require(MonsterSaverrr::tr()->GetInChildren<Animator>().Get() == nullptr, "no monster is left parked");
+        Require(!lateLoading, lateLoading.value_or(""));
+        ExpectBooksToAgree();
     }
 
     void ExpectBooksToAgree() {
         Do({fmt::format("expect balance MONSTER_COIN {}", coins), "expect balance MONSTER_COIN cached"});
         Require(MonsterSaverrr::GetMonsterInfoByName(MONSTER, true).level == runs.back().FinalLevel,
                 "the level is saved");
-        Require(GameManager::GetMaxPoinInLevel(game.scene) == std::max(runs.front().Points, runs.back().Points),
-                "the best score is kept");
+        Require(GameManager::GetMaxPoinInLevel(game.scene) == best, "the best score is kept");
+    }
+
+    /// All that the runs have left behind.
+    std::string Books() const {
+        const MonsterInfo monster = MonsterSaverrr::GetMonsterInfoByName(MONSTER, true);
+        return fmt::format("level {} and {}, best {}, {} coins", monster.level, monster.experience,
+                           GameManager::GetMaxPoinInLevel(game.scene), Settings::GetInt("MONSTER_COIN"));
     }
 
     PlayedMinigame game;
+    Between path;
     Session session;
     std::vector<MinigameFlowData> runs;
     int coins = 0;
+    int best = 0;
+    int carelessPoints = 0;
+    /// The scene last loaded, and when, until its loading screen goes.
+    std::optional<std::pair<std::string, double>> loadedAt;
+    std::optional<std::string> lateLoading;
 };
+
+void WatchLoading() {
+    if (watched) {
+        watched->WatchLoading();
+    }
+}
+const FrameHook loadingWatch(FramePhase::Layout, &WatchLoading);
 
 /// The game keeps state in statics, so each start needs a process of its own.
 bool SucceedsInNewProcess(const std::function<void()>& play) {
@@ -218,26 +395,51 @@ bool SucceedsInNewProcess(const std::function<void()>& play) {
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
+std::vector<MinigamePlayer>& Listed() {
+    static std::vector<MinigamePlayer> players;
+    return players;
+}
+
 }  // namespace
 
-void PlayWholeRound(const PlayedMinigame& game) {
+std::string_view NameOf(Between path) {
+    constexpr std::array NAMES{"QuickTaps",        "PatientTaps",  "SecondChanceTaken", "BreakBeforeRetry",
+                               "BreakClosedEarly", "BreakFailing", "PauseMidRun",       "FocusLostMidRun",
+                               "HomeAndBack",      "Restart"};
+    return NAMES.at(static_cast<std::size_t>(path));
+}
+
+bool Fits(Between path, const PlayedMinigame& game) {
+    return !game.isOlder || !(path == SecondChanceTaken || IsBreak(path));
+}
+
+void PlayWholeRound(const PlayedMinigame& game, Between path) {
     std::string scratch = std::filesystem::temp_directory_path() / "zibbo-minigame-XXXXXX";
     ASSERT_TRUE(mkdtemp(scratch.data()));
     const std::filesystem::path folder = scratch;
     const auto play = [&] {
-        Visit visit(game, folder / "data");
-        visit.PlayTwoRuns();
-        std::ofstream(folder / "standing") << visit.Standing();
+        Visit visit(game, path, folder / "data");
+        const Standing standing = visit.PlayFirstRun();
+        std::ofstream(folder / "standing") << standing.carelessPoints << '\n' << standing.books;
     };
     const auto comeBack = [&] {
-        std::string before;
-        std::getline(std::ifstream(folder / "standing"), before);
-        Visit visit(game, folder / "data");
-        visit.OpenLobby();
-        Require(visit.Standing() == before, fmt::format("'{}' is '{}' after a restart", visit.Standing(), before));
+        Standing before;
+        std::ifstream kept(folder / "standing");
+        kept >> before.carelessPoints >> std::ws;
+        std::getline(kept, before.books);
+        Visit(game, path, folder / "data").PlayAfterRestart(before);
     };
-    EXPECT_TRUE(SucceedsInNewProcess(play) && SucceedsInNewProcess(comeBack));
+    EXPECT_TRUE(SucceedsInNewProcess(play) && (path != Restart || SucceedsInNewProcess(comeBack)));
     std::filesystem::remove_all(folder);
+}
+
+bool ListMinigame(MinigamePlayer player) {
+    Listed().push_back(std::move(player));
+    return true;
+}
+
+const std::vector<MinigamePlayer>& ListedMinigames() {
+    return Listed();
 }
 
 void Thumb::HoldAt(Vec2 point) {

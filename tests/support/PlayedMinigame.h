@@ -12,13 +12,39 @@ struct PlayedMinigame {
     float steerSeconds = 20;
     /// Plays badly; only for a game that does not end when it is left alone.
     std::function<void()> blunder;
+    /// The older frame offers no second chance and shows no break before a run.
+    bool isOlder = false;
 };
 
-/// Enters from the lobby's card, steers, pauses, loses, takes the second chance where there is one, retries without
-/// steering, goes home and restarts. It fails the test unless steering at least doubled the score, each run was paid
-/// once, and level, best score and both balances agree throughout. With ZIBBO_SHOTS naming a folder, it leaves pictures
-/// there. It must pass on any ZIBBO_SEED, since every change to the game shifts the stream of chance.
-void PlayWholeRound(const PlayedMinigame& game);
+/// The ways a child goes from one run to the next.
+enum class Between {
+    QuickTaps,          ///< every control is tapped in the first frame that it takes a tap
+    PatientTaps,        ///< and here half a second later
+    SecondChanceTaken,  ///< the first run goes on after a watched advert
+    BreakBeforeRetry,   ///< the Retry brings a cartoon break, watched to its end
+    BreakClosedEarly,   ///< closed at once, with nothing earned
+    BreakFailing,       ///< the adverts are down
+    PauseMidRun,
+    FocusLostMidRun,
+    HomeAndBack,  ///< the next run comes from the lobby's card
+    Restart,      ///< and in a new start of the game
+};
+std::string_view NameOf(Between path);
+/// Whether the path can be walked in the game's frame.
+bool Fits(Between path, const PlayedMinigame& game);
+
+/// Enters from the lobby's card and plays a careless run, goes on to the next run by the path, steers it, loses and
+/// goes home. It fails the test unless the steered run at least doubled the careless run's score and lasted, each run
+/// was paid once, the loading screen went within 2 s of every scene change, and level, best score and both balances
+/// agree throughout, also after a restart. With ZIBBO_SHOTS naming a folder, it leaves pictures there. It must pass on
+/// any ZIBBO_SEED, since every change to the game shifts the stream of chance.
+void PlayWholeRound(const PlayedMinigame& game, Between path);
+
+/// Makes a fresh player for each round, since a bot remembers what it saw.
+using MinigamePlayer = std::function<PlayedMinigame()>;
+/// Puts a game into the table of rounds: `const bool listed = ListMinigame([] { ... });` at file scope.
+bool ListMinigame(MinigamePlayer player);
+const std::vector<MinigamePlayer>& ListedMinigames();
 
 /// The finger that steers. Points are the screen's, y up.
 namespace Thumb {

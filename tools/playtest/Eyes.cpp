@@ -72,10 +72,23 @@ bool MatchesLoosely(const Node& node, std::string_view target) {
     return slash == std::string_view::npos;
 }
 
+/// The loading screen while it is up, or empty. It hides whatever is drawn below it, the world included.
+Ref<Canvas> LoadingScreen() {
+    const Ref<Node> overlay = Scenes::Find(LOADING_OVERLAY);
+    return overlay && IsShown(*overlay) ? overlay->Get<Canvas>() : Ref<Canvas>();
+}
+
+bool IsBehind(const Node& node, const Canvas& screen) {
+    const Ref<Canvas> canvas = Canvas::RootOf(node);
+    return !canvas || (canvas.Get() != &screen && canvas->sortingOrder < screen.sortingOrder);
+}
+
 /// A node whose path ends in the target exactly comes before one that matches loosely.
 Ref<Node> Match(std::string_view target, bool shownOnly) {
+    const Ref<Canvas> screen = shownOnly ? LoadingScreen() : Ref<Canvas>();
+    const auto isSeen = [&](const Node& node) { return IsShown(node) && !(screen && IsBehind(node, *screen)); };
     const auto found = Scenes::FindAll(
-        [=](const Node& node) { return MatchesLoosely(node, target) && (!shownOnly || IsShown(node)); }, !shownOnly);
+        [&](const Node& node) { return MatchesLoosely(node, target) && (!shownOnly || isSeen(node)); }, !shownOnly);
     const auto exact = std::ranges::find_if(found, [=](const Ref<Node>& node) { return node->MatchesPath(target); });
     if (exact != found.end()) {
         return *exact;

@@ -176,14 +176,13 @@ TEST_F(ArcadeGames, ACaughtHeartGivesALifeBack) {
     EXPECT_EQ(Score(), 0);
 }
 
-TEST(RocketFlightRound, SteeringScoresAndEveryRunIsPaidOnce) {
-    PlayWholeRound({.scene = "SceneDaduzeVadizoz", .steer = FlyToTheGap});
-}
+[[maybe_unused]] const bool rocketListed =
+    ListMinigame([] { return PlayedMinigame{.scene = "SceneDaduzeVadizoz", .steer = FlyToTheGap}; });
 
-TEST(MonsterDanceRound, RepeatingScoresAndEveryRunIsPaidOnce) {
-    DanceBot bot;
-    PlayWholeRound({.scene = "SceneMonsterDance", .steer = [&] { bot.Play(); }, .steerSeconds = 30});
-}
+[[maybe_unused]] const bool danceListed = ListMinigame([] {
+    const auto bot = std::make_shared<DanceBot>();
+    return PlayedMinigame{.scene = "SceneMonsterDance", .steer = [bot] { bot->Play(); }, .steerSeconds = 30};
+});
 
 }  // namespace
 }  // namespace zibbo

@@ -202,16 +202,17 @@ TEST(PenaltyKickRules, NoLayoutComesTwiceUntilAllHaveCome) {
     }
 }
 
-TEST(PenaltyKickRound, AimingScoresAndEveryRunIsPaidOnce) {
-    KickBot bot;
+[[maybe_unused]] const bool listed = ListMinigame([] {
+    const auto bot = std::make_shared<KickBot>();
     // The timer starts with the first goal, so a run with none would never end.
-    const auto scoreOnce = [&] {
+    const auto scoreOnce = [bot] {
         if (Scenes::Find<PenaltyKick_Pointer>()->points() == 0) {
-            bot.Play();
+            bot->Play();
         }
     };
-    PlayWholeRound({.scene = "PenaltyKickScene", .steer = [&] { bot.Play(); }, .blunder = scoreOnce});
-}
+    return PlayedMinigame{
+        .scene = "PenaltyKickScene", .steer = [bot] { bot->Play(); }, .blunder = scoreOnce, .isOlder = true};
+});
 
 }  // namespace
 

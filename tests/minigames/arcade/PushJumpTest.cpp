@@ -64,12 +64,13 @@ TEST_F(Leaping, EveryPlatformCanBeReachedAndItsMiddleScoresTwice) {
     EXPECT_LT(Scenes::Find("World/Platforms")->ChildCount(), 25) << "what is left behind goes";
 }
 
-TEST(PushJumpRound, AimingScoresAndEveryRunIsPaidOnce) {
-    LeapBot bot;
+[[maybe_unused]] const bool listed = ListMinigame([] {
+    const auto bot = std::make_shared<LeapBot>();
     // Tapping hops it over the edge.
     const auto tap = [frame = 0]() mutable { HoldSide(++frame % 10 < 5 ? 1 : 0); };
-    PlayWholeRound({.scene = "PushJumpScene", .steer = [&] { bot.Play(); }, .steerSeconds = 35, .blunder = tap});
-}
+    return PlayedMinigame{
+        .scene = "PushJumpScene", .steer = [bot] { bot->Play(); }, .steerSeconds = 35, .blunder = tap, .isOlder = true};
+});
 
 }  // namespace
 

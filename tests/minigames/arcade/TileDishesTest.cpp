@@ -188,15 +188,18 @@ TEST_F(TileDishes, EachRowServesTheTowerAndTheEndlessModeSpeedsUpWithinItsLimits
     EXPECT_LT(waiter->neededDishesLastLevel, 8) << "a tower fits on the screen";
 }
 
-TEST(TileDishesRound, CatchingScoresAndEveryRunIsPaidOnce) {
-    WaiterBot bot;
+[[maybe_unused]] const bool listed = ListMinigame([] {
+    const auto bot = std::make_shared<WaiterBot>();
     // Standing in the middle, it would catch half a dozen by luck now and then.
     const auto hideInTheCorner = [] {
         Scenes::Find<Waiter>()->showInitialText ? StartAndStand() : Thumb::Hold("btnLeft/Button");
     };
-    PlayWholeRound(
-        {.scene = "TileDishesScene", .steer = [&] { bot.Play(); }, .steerSeconds = 45, .blunder = hideInTheCorner});
-}
+    return PlayedMinigame{.scene = "TileDishesScene",
+                          .steer = [bot] { bot->Play(); },
+                          .steerSeconds = 45,
+                          .blunder = hideInTheCorner,
+                          .isOlder = true};
+});
 
 }  // namespace
 

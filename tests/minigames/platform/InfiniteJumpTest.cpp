@@ -152,11 +152,11 @@ void Tumble() {
     }
 }
 
-TEST(InfiniteJumpRound, SteeringScoresAndEveryRunIsPaidOnce) {
-    // A tumbler now and then gets as high as ten seconds of good climbing.
-    PlayWholeRound(
-        {.scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .steerSeconds = 45, .blunder = Tumble});
-}
+// A tumbler now and then gets as high as ten seconds of good climbing.
+[[maybe_unused]] const bool listed = ListMinigame([] {
+    return PlayedMinigame{
+        .scene = "SceneInfiniteJump", .steer = [] { ClimbBot().Play(); }, .steerSeconds = 45, .blunder = Tumble};
+});
 
 }  // namespace
 

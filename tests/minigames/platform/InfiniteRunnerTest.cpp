@@ -222,15 +222,16 @@ TEST_F(Modules, FloorFollowsAGapAndKindsKeepApart) {
     EXPECT_EQ(Lay("[{prefab: O, type: Obstacle}]"), std::string(40, 'O')) << "with all barred, the first is taken";
 }
 
-TEST(InfiniteRunnerRound, JumpingScoresAndEveryRunIsPaidOnce) {
-    RunBot careful;
-    RunBot careless{.minds = false};
+[[maybe_unused]] const bool listed = ListMinigame([] {
+    const auto careful = std::make_shared<RunBot>();
+    const auto careless = std::make_shared<RunBot>(RunBot{.minds = false});
     // On lucky ground a careless run lasts nearly half a minute.
-    PlayWholeRound({.scene = "SceneInfiniteRunner",
-                    .steer = [&] { careful.Play(); },
-                    .steerSeconds = 80,
-                    .blunder = [&] { careless.Play(); }});
-}
+    return PlayedMinigame{.scene = "SceneInfiniteRunner",
+                          .steer = [careful] { careful->Play(); },
+                          .steerSeconds = 80,
+                          .blunder = [careless] { careless->Play(); },
+                          .isOlder = true};
+});
 
 }  // namespace
 

@@ -145,16 +145,17 @@ TEST_F(SkyRun, TheTrackCanBeRunAtEverySpeedAndTheBatComesDownSafely) {
     EXPECT_LT(Scenes::Find("World/Platforms")->ChildCount(), 7) << "what is left behind goes";
 }
 
-TEST(SkyRunRound, JumpingScoresAndEveryRunIsPaidOnce) {
-    HopBot bot;
+[[maybe_unused]] const bool listed = ListMinigame([] {
+    const auto bot = std::make_shared<HopBot>();
     // It sets off and never jumps.
     const auto setOff = [] {
         if (Scenes::Find<Runner>()->showInitialtext) {
             Thumb::Tap(OPEN_SKY);
         }
     };
-    PlayWholeRound({.scene = "InfiniteRunnerRemakeScene", .steer = [&] { bot.Play(); }, .blunder = setOff});
-}
+    return PlayedMinigame{
+        .scene = "InfiniteRunnerRemakeScene", .steer = [bot] { bot->Play(); }, .blunder = setOff, .isOlder = true};
+});
 
 }  // namespace
 

@@ -18,6 +18,12 @@ void MinigameFlowManager::OnCreate() {
     AwakeUi();
 }
 
+void MinigameFlowManager::OnStart() {
+    // The game's own parts set themselves up as they start, after the first state was raised. They hear it once more,
+    // so that none of them moves, or meets a trigger, for however long the interstitial takes to be decided.
+    SignalsMinigame::OnChangeState(state);
+}
+
 void MinigameFlowManager::OnDestroy() {
     Screen::keepAwake = false;
     Destroy(uiEndGamePanel);

@@ -8,10 +8,11 @@
 namespace zibbo {
 
 /// Keeps a run's state, sets the frame up, and hands out the second chance's rewards. It raises the first state as it
-/// is created, so whatever listens comes before it in the scene.
+/// is created, so whatever listens comes before it in the scene, and again as it starts, after the game's parts.
 class MinigameFlowManager : public Component {
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:

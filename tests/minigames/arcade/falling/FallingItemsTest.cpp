@@ -3,9 +3,8 @@
 namespace zibbo {
 namespace {
 
-TEST(FallingItems, DodgingScoresAndEveryRunIsPaidOnce) {
-    PlayWholeRound({.scene = "SceneFallingItems", .steer = Dodge, .steerSeconds = 30});
-}
+[[maybe_unused]] const bool listed =
+    ListMinigame([] { return PlayedMinigame{.scene = "SceneFallingItems", .steer = Dodge, .steerSeconds = 30}; });
 
 }  // namespace
 }  // namespace zibbo

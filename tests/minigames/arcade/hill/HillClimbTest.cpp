@@ -173,9 +173,16 @@ TEST_F(HillClimb, TheOtherSuppliersLayPiecesInTurnAndDropCansByTheClock) {
     EXPECT_FALSE(supply->Find("First"));
 }
 
-TEST(HillClimbRound, DrivingScoresAndEveryRunIsPaidOnce) {
-    PlayWholeRound({.scene = "SceneSpookyHill", .steer = DriveWell});
+// The first touch starts the run, and from then on the tank drains by itself.
+void StandStill() {
+    if (!HillClimbManager::gameStarted) {
+        Thumb::Tap(Screen::Size() / 2.0F);
+    }
 }
+
+[[maybe_unused]] const bool listed = ListMinigame([] {
+    return PlayedMinigame{.scene = "SceneSpookyHill", .steer = DriveWell, .blunder = StandStill, .isOlder = true};
+});
 
 }  // namespace
 
