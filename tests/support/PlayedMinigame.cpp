@@ -193,32 +193,19 @@ private:
     }
 
     /// As the path's child does: in the first frame in which the control is seen, or half a second after. A control
-    /// that is seen takes the tap.
+    /// that is seen takes the tap, even while it is still springing into place; a lost tap shows as a later wait that
+    /// never ends.
     void Tap(const std::string& target) {
         Await([&] { return IsSeen(target); }, target + " is seen");
         if (path == PatientTaps) {
             Do({fmt::format("wait {}", PATIENCE)});
         }
-        // A control that is still growing into place slips from under the finger, and the tap is lost: a fault of its
-        // own. Until it is mended, the child taps once more.
-        if (!TapLands(target)) {
-            fmt::print("a tap on {} slipped\n", target);
-            Await([&] { return CanReach(target); }, target + " can be tapped again");
-            Require(TapLands(target), "a second tap on " + target + " lands");
-        }
-    }
-
-    /// Presses, holds as long as a quick tap does, and lifts. False when the control has left the finger by then.
-    static bool TapLands(const std::string& target) {
+        // Held as long as a quick tap is.
         constexpr int HELD_FRAMES = 4;
-        const Ref<Node> control = Eyes::FindShown(target);
-        const Vec2 point = Hands::Aim(target);
-        InputFeed::Press(0, point);
+        InputFeed::Press(0, Hands::Aim(target));
         FrameLoop::Run(HELD_FRAMES / 60.0);
-        const bool lands = control && EventSystem::PressTarget(point) == control;
         InputFeed::Release(0);
         FrameLoop::Run(2 / 60.0);
-        return lands;
     }
 
     /// Through the countdown, which holds the game's controls.
