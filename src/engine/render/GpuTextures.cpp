@@ -67,10 +67,11 @@ GpuTextures::~GpuTextures() {
     }
 }
 
-void GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnified) {
+bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnified) {
     ++frame;
     budget = magnified ? MAGNIFIED_BUDGET_BYTES : BUDGET_BYTES;
     std::vector<const Texture*> missing;
+    bool uploaded = false;
     for (const DrawList::Batch& batch : batches) {
         const Texture* texture = batch.texture;
         if (!texture) continue;
@@ -81,6 +82,7 @@ void GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
             if (std::ranges::count(missing, texture) == 0) missing.push_back(texture);
         } else if (!texture->stale.IsEmpty()) {
             Upload(texture->Pixels(), texture->stale, entry);
+            uploaded = true;
         }
         texture->stale = {};
     }
@@ -103,6 +105,7 @@ void GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
         decoding.pop_front();
     }
     KeepToBudget();
+    return uploaded || !missing.empty();
 }
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint) {
