@@ -1,5 +1,7 @@
 #include "engine/paint/PaintSurface.h"
 
+#include <future>
+
 #include "engine/paint/PaintController.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -16,8 +18,15 @@ std::vector<Ref<PaintSurface>>& PaintSurface::All() {
 }
 
 void PaintSurface::ShowAll() {
+    // Each painting is its own, and a monster brings several that changed at once, as when a saved one is opened.
+    std::vector<std::future<void>> showing;
     for (const Ref<PaintSurface>& surface : All()) {
-        surface->painting->Result();
+        if (!surface->painting->IsUpToDate()) {
+            showing.push_back(std::async(std::launch::async, [&painting = *surface->painting] { painting.Result(); }));
+        }
+    }
+    for (std::future<void>& shown : showing) {
+        shown.get();
     }
 }
 

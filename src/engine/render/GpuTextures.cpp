@@ -87,6 +87,11 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
         texture->stale = {};
     }
 
+    // The largest first, so that the small ones are decoded beside it rather than after it.
+    std::ranges::sort(missing, std::greater(), [&](const Texture* texture) {
+        return static_cast<long long>(Texture::SideAt(texture->Width(), entries[texture].finest)) *
+               Texture::SideAt(texture->Height(), entries[texture].finest);
+    });
     const auto decode = [](const Texture* texture, int level) {
         return texture->pixels ? std::nullopt : texture->DecodeLevel(level);
     };
