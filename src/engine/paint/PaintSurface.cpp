@@ -30,13 +30,13 @@ void PaintSurface::ShowAll() {
     }
 }
 
-void PaintSurface::Init() {
+void PaintSurface::Init(std::optional<Painting> made) {
     Release();
     renderer = Target()->Get<SpriteRenderer>();
     if (!renderer || !renderer->sprite) throw std::runtime_error(Target()->Path() + " has no sprite to paint");
     drawing = renderer->sprite;
     std::vector<Ref<PaintSurface>>& others = All();
-    painting.emplace(drawing->GetTexture()->CopyPixels());
+    made ? painting.emplace(std::move(*made)) : painting.emplace(drawing->GetTexture()->CopyPixels());
     others.emplace_back(this);
     renderer->SetPicture(painting->Result());
 }
