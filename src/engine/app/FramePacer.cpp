@@ -14,12 +14,13 @@ void FramePacer::NoteFrame(double seconds, float furthestMove, bool held) {
     lastSpeed = speed;
     if (held || steadySpeed > rules.fastSpeed) NoteInput();
     const double fading = std::max(0.0, 1 - seconds / rules.wakeSeconds);
-    movingRate = std::max(static_cast<double>(steadySpeed / rules.smoothStep), movingRate * fading);
+    neededRate = std::max(static_cast<double>(steadySpeed / rules.smoothStep), neededRate * fading);
 }
 
 double FramePacer::Interval() const {
-    return 1 /
-           (IsAwake() ? displayRate : std::clamp(movingRate, std::min(rules.restingRate, displayRate), displayRate));
+    if (IsAwake()) return 1 / displayRate;
+    const double slowest = std::min(rules.restingRate, displayRate);
+    return 1 / std::clamp(neededRate, slowest, std::clamp(rules.movingRate, slowest, displayRate));
 }
 
 }  // namespace engine

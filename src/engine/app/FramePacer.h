@@ -26,7 +26,7 @@ private:
     double awakeFor = 0;
     float lastSpeed = 0;
     /// Frames a second that the moves of late need, fading as they end.
-    double movingRate = 0;
+    double neededRate = 0;
 };
 
 }  // namespace engine

@@ -12,14 +12,16 @@ public:
     /// Frames a second for a scene at rest.
     double restingRate = 15;
     /// Screen units that a shape may move from one frame to the next and still look smooth: a scene whose shapes move
-    /// further draws more often.
+    /// further draws more often, up to `movingRate`.
     float smoothStep = 20;
+    /// Frames a second at most for a scene that only idles, however much it dances.
+    double movingRate = 30;
     /// Screen units a second: anything faster brings back the display's pace.
     float fastSpeed = 1500;
     /// How long the display's pace lasts after the last input or fast move, and a quicker pace after a move.
     double wakeSeconds = 1;
 
-    FIELDS(restingRate, smoothStep, fastSpeed, wakeSeconds)
+    FIELDS(restingRate, smoothStep, movingRate, fastSpeed, wakeSeconds)
 };
 
 }  // namespace engine

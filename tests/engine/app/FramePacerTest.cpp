@@ -13,6 +13,7 @@ protected:
     FramePacerTest() {
         rules.restingRate = 15;
         rules.smoothStep = 20;
+        rules.movingRate = 30;
         rules.fastSpeed = 1500;
         rules.wakeSeconds = 1;
     }
@@ -55,7 +56,8 @@ TEST_F(FramePacerTest, MovesQuickenThePaceSoThatTheirStepsStayShortButOneLeapDoe
     };
     for (const Case& test : std::initializer_list<Case>{
              {"a slow bob", {100, 100, 100}, rules.restingRate},
-             {"a dance", {200, 600, 600}, 600 / rules.smoothStep},
+             {"a dance", {200, 500, 500}, 500 / rules.smoothStep},
+             {"a wild dance", {900, 900, 900}, rules.movingRate},
              {"one leap among slow frames", {100, 5000, 100, 5000}, rules.restingRate},
              {"a fast flight", {2000, 2000}, DISPLAY},
          }) {
