@@ -1,5 +1,6 @@
 // A window that only clears and shows itself, at the pace given in frames a second: what any game pays for a window
-// under the same display and OpenGL. The bench reads the game's idle cost beside it.
+// under the same display and OpenGL. The bench reads the game's idle cost beside it. It opens at the top left, out of
+// the way of a game's window in the middle of a wide screen.
 #include <SDL.h>
 
 #include <chrono>
@@ -14,8 +15,7 @@ int main(int argc, char** argv) {
         SDL_Log("usage: zibbo-bare-window [FRAMES_A_SECOND [WIDTH HEIGHT]] (%s)", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("Bare window", 0, 0, width, height, SDL_WINDOW_OPENGL);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
