@@ -14,6 +14,18 @@ bool SameKind(const DrawList::Batch& a, const DrawList::Batch& b) {
            a.indexCount == b.indexCount;
 }
 
+/// In square pixels, the area that the batch's triangles cover, with overlaps counted twice.
+float Cover(std::span<const DrawList::Point> points, std::span<const int> order) {
+    float sum = 0;
+    for (std::size_t corner = 0; corner + 2 < order.size(); corner += 3) {
+        const Vec2 a = points[order[corner]].position;
+        const Vec2 b = points[order[corner + 1]].position - a;
+        const Vec2 c = points[order[corner + 2]].position - a;
+        sum += std::abs(b.x * c.y - b.y * c.x) / 2;
+    }
+    return sum;
+}
+
 Vec2 Centre(std::span<const DrawList::Point> points) {
     Vec2 sum(0);
     for (const DrawList::Point& point : points) {
@@ -24,7 +36,7 @@ Vec2 Centre(std::span<const DrawList::Point> points) {
 
 }  // namespace
 
-void PictureChange::Compare(const DrawList& list) {
+void PictureChange::Compare(const DrawList& list, float speck) {
     const std::span points = list.Points();
     const std::span indices = list.Indices();
     const std::span batches = list.Batches();
@@ -36,7 +48,9 @@ void PictureChange::Compare(const DrawList& list) {
         const DrawList::Batch& now = batches[i];
         const DrawList::Batch& before = lastBatches[i];
         if (!SameKind(now, before) || now.pointCount == 0) continue;
-        const Vec2 centre = Centre(points.subspan(now.firstPoint, now.pointCount));
+        const std::span shapes = points.subspan(now.firstPoint, now.pointCount);
+        if (Cover(shapes, indices.subspan(now.firstIndex, now.indexCount)) < speck * speck) continue;
+        const Vec2 centre = Centre(shapes);
         const Vec2 centreBefore = Centre(std::span(lastPoints).subspan(before.firstPoint, before.pointCount));
         furthestMove = std::max(furthestMove, glm::distance(centre, centreBefore));
     }

@@ -10,8 +10,9 @@ namespace engine {
 /// all, and how far the shape that moved furthest went.
 class PictureChange {
 public:
-    /// Compares `list` with the list of the last call, which it then keeps in its place.
-    void Compare(const DrawList& list);
+    /// Compares `list` with the list of the last call, which it then keeps in its place. Batches that cover less
+    /// than a square of `speck` pixels, such as sparks, do not count as moving: they come and go too often to follow.
+    void Compare(const DrawList& list, float speck = 0);
     /// The next comparison finds a change, as when the pictures of the textures changed.
     void Forget() { forgotten = true; }
 

@@ -23,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 /// How much of the desktop a new or newly turned window may take.
 constexpr float DESKTOP_SHARE = 0.9f;
 constexpr int SMALLEST_WINDOW_SIDE = 180;
+/// Screen units: shapes that cover less than a square this wide, such as sparks, are not followed to see how fast they
+/// move.
+constexpr float SPECK = 40;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -128,8 +131,8 @@ struct Window::Device {
         const Clock::time_point listed = Clock::now();
         if (textures->Prepare(list.Batches(), picture.w > Screen::Size().x)) change.Forget();
         times = {listed - start, Clock::now() - listed};
-        change.Compare(list);
         pixelsPerUnit = static_cast<float>(picture.w) / Screen::Width();
+        change.Compare(list, SPECK * pixelsPerUnit);
         drawn = always || change.Changed();
         if (!drawn) return picture;
 
