@@ -23,9 +23,10 @@ inline Pixel MixColor(Pixel from, Pixel to, int amount) {
 }
 
 inline Pixel BlendPixel(Pixel below, Pixel above, LayerBlend blend) {
+    // First, since most of a part's square is bare.
+    if (above.a == 0) return below;
     const bool belowWins = blend == LayerBlend::DarkerColor && Lightness(below) < Lightness(above);
     if ((below.a & above.a) == 255) return belowWins ? below : above;
-    if (above.a == 0) return below;
     if (belowWins) above = MixColor(above, below, below.a);
     const int alpha = above.a + below.a * (255 - above.a) / 255;
     Pixel blended = MixColor(below, above, above.a * 255 / alpha);

@@ -1,5 +1,7 @@
 #include "engine/paint/PaintSurface.h"
 
+#include <future>
+
 #include "engine/paint/PaintController.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -16,18 +18,25 @@ std::vector<Ref<PaintSurface>>& PaintSurface::All() {
 }
 
 void PaintSurface::ShowAll() {
+    // Each painting is its own, and a monster brings several that changed at once, as when a saved one is opened.
+    std::vector<std::future<void>> showing;
     for (const Ref<PaintSurface>& surface : All()) {
-        surface->painting->Result();
+        if (!surface->painting->IsUpToDate()) {
+            showing.push_back(std::async(std::launch::async, [&painting = *surface->painting] { painting.Result(); }));
+        }
+    }
+    for (std::future<void>& shown : showing) {
+        shown.get();
     }
 }
 
-void PaintSurface::Init() {
+void PaintSurface::Init(std::optional<Painting> made) {
     Release();
     renderer = Target()->Get<SpriteRenderer>();
     if (!renderer || !renderer->sprite) throw std::runtime_error(Target()->Path() + " has no sprite to paint");
     drawing = renderer->sprite;
     std::vector<Ref<PaintSurface>>& others = All();
-    painting.emplace(drawing->GetTexture()->CopyPixels());
+    made ? painting.emplace(std::move(*made)) : painting.emplace(drawing->GetTexture()->CopyPixels());
     others.emplace_back(this);
     renderer->SetPicture(painting->Result());
 }

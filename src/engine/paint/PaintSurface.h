@@ -20,8 +20,9 @@ public:
     Ref<Node> Target() const { return target ? target : node; }
     void SetTarget(Ref<Node> newTarget) { target = newTarget; }
 
-    /// Starts a fresh painting of the target's present sprite. Throws when it has none.
-    void Init();
+    /// Starts a fresh painting of the target's present sprite. Throws when it has none. `made` is that painting made
+    /// beforehand, as on another thread, since decoding the sprite is most of the work.
+    void Init(std::optional<Painting> made = std::nullopt);
     /// Drops the painting and its history; the renderer shows its own sprite again. Destroying the surface does too.
     void Release();
     bool IsInitialised() const { return painting.has_value(); }

@@ -26,8 +26,11 @@ public:
     /// The drawing becomes layer 0.
     explicit Painting(Bitmap drawing);
 
-    /// All visible layers combined. It is always the same texture, brought up to date by this call.
+    /// All visible layers combined. It is always the same texture, brought up to date by this call. Paintings may be
+    /// brought up to date on threads of their own.
     const std::shared_ptr<Texture>& Result();
+    /// Whether `Result` has nothing to do.
+    bool IsUpToDate() const { return !changed; }
 
     int LayerCount() const { return static_cast<int>(state.layers.size()); }
     int ActiveLayer() const { return state.active; }

@@ -78,10 +78,11 @@ GpuTextures::~GpuTextures() {
     }
 }
 
-void GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnified) {
+bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnified) {
     ++frame;
     budget = magnified ? MAGNIFIED_BUDGET_BYTES : BUDGET_BYTES;
     std::vector<const Texture*> missing;
+    bool uploaded = false;
     for (const DrawList::Batch& batch : batches) {
         const Texture* texture = batch.texture;
         if (!texture) continue;
@@ -92,28 +93,49 @@ void GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
             if (std::ranges::count(missing, texture) == 0) missing.push_back(texture);
         } else if (!texture->stale.IsEmpty()) {
             Upload(texture->Pixels(), texture->stale, entry);
+            uploaded = true;
         }
         texture->stale = {};
     }
 
-    const auto decode = [](const Texture* texture, int level) {
-        return texture->pixels ? std::nullopt : texture->DecodeLevel(level);
+    using Decoding = std::future<std::optional<Texture::Level>>;
+    const auto decode = [&](const Texture* texture) {
+        return std::async(std::launch::async, [texture, level = entries[texture].finest] {
+            return texture->pixels ? std::nullopt : texture->DecodeLevel(level);
+        });
     };
-    std::deque<std::future<std::optional<Texture::Level>>> decoding;
-    for (auto next = missing.begin(); const Texture* texture : missing) {
-        for (; next != missing.end() && decoding.size() < DECODES_AT_ONCE; ++next) {
-            decoding.push_back(std::async(decode, *next, entries[*next].finest));
-        }
+    const auto upload = [&](const Texture* texture, Decoding& decoding) {
         Entry& entry = entries[texture];
         Create(*texture, entry);
-        if (const std::optional<Texture::Level> decoded = decoding.front().get()) {
+        if (const std::optional<Texture::Level> decoded = decoding.get()) {
             Upload(decoded->pixels, decoded->pixels.Area(), entry, decoded->number);
         } else {
             Upload(texture->Pixels(), texture->Pixels().Area(), entry);
         }
+    };
+    // The largest is decoded aside while the others pass through the other places, and is uploaded last.
+    std::span rest(missing);
+    std::optional<Decoding> largest;
+    if (missing.size() > 1) {
+        std::ranges::swap(missing.front(), *std::ranges::max_element(missing, {}, [&](const Texture* texture) {
+                              const int level = entries[texture].finest;
+                              return static_cast<long long>(Texture::SideAt(texture->Width(), level)) *
+                                     Texture::SideAt(texture->Height(), level);
+                          }));
+        largest = decode(missing.front());
+        rest = rest.subspan(1);
+    }
+    std::deque<Decoding> decoding;
+    for (auto next = rest.begin(); const Texture* texture : rest) {
+        for (; next != rest.end() && decoding.size() + (largest ? 1 : 0) < DECODES_AT_ONCE; ++next) {
+            decoding.push_back(decode(*next));
+        }
+        upload(texture, decoding.front());
         decoding.pop_front();
     }
+    if (largest) upload(missing.front(), *largest);
     KeepToBudget();
+    return uploaded || !missing.empty();
 }
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint) {

@@ -21,8 +21,8 @@ public:
     GpuTextures& operator=(const GpuTextures&) = delete;
 
     /// Uploads whatever the batches need that is missing or has changed. Files are decoded several at a time.
-    /// `magnified` says that a unit of the screen covers more than a pixel.
-    void Prepare(std::span<const DrawList::Batch> batches, bool magnified);
+    /// `magnified` says that a unit of the screen covers more than a pixel. Says whether any pixels were uploaded.
+    bool Prepare(std::span<const DrawList::Batch> batches, bool magnified);
     /// A prepared texture, set to be drawn with a tint that is opaque or not. Null when the driver refused it.
     SDL_Texture* Get(const Texture& texture, int level, bool opaqueTint);
     void Drop(const Texture& texture);

@@ -12,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/GpuTextures.h"
+#include "engine/render/PictureChange.h"
 #include "engine/render/WorldDrawer.h"
 
 namespace engine {
@@ -22,6 +23,9 @@ using Clock = std::chrono::steady_clock;
 /// How much of the desktop a new or newly turned window may take.
 constexpr float DESKTOP_SHARE = 0.9f;
 constexpr int SMALLEST_WINDOW_SIDE = 180;
+/// Screen units: shapes that cover less than a square this wide, such as sparks, are not followed to see how fast they
+/// move.
+constexpr float SPECK = 40;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -113,8 +117,9 @@ struct Window::Device {
                               SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
 
-    /// Returns where the picture is in the window's pixels.
-    SDL_Rect DrawWorld() {
+    /// Returns where the picture is in the window's pixels. Unless `always`, sends nothing to OpenGL when the picture
+    /// is the one that was last drawn.
+    SDL_Rect DrawWorld(bool always) {
         FollowOrientation();
         glm::ivec2 pixels;
         SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
@@ -124,8 +129,12 @@ struct Window::Device {
         Font::TrimCache();
         drawer.Draw(list, picture.w, picture.h);
         const Clock::time_point listed = Clock::now();
-        textures->Prepare(list.Batches(), picture.w > Screen::Size().x);
+        if (textures->Prepare(list.Batches(), picture.w > Screen::Size().x)) change.Forget();
         times = {listed - start, Clock::now() - listed};
+        pixelsPerUnit = static_cast<float>(picture.w) / Screen::Width();
+        change.Compare(list, SPECK * pixelsPerUnit);
+        drawn = always || change.Changed();
+        if (!drawn) return picture;
 
         SDL_RenderSetViewport(renderer.get(), &picture);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -141,7 +150,10 @@ struct Window::Device {
         const std::span points = list.Points().subspan(batch.firstPoint, batch.pointCount);
         const bool opaque = std::ranges::all_of(points, [](const auto& point) { return point.color.a == 255; });
         SDL_Texture* texture = batch.texture ? textures->Get(*batch.texture, batch.level, opaque) : nullptr;
-        if (batch.texture && !texture) return;
+        if (batch.texture && !texture) {
+            change.Forget();  // So that it is tried again.
+            return;
+        }
         const SDL_Rect clip{batch.clip.left, batch.clip.top, batch.clip.Width(), batch.clip.Height()};
         SDL_RenderSetClipRect(renderer.get(), &clip);
         const DrawList::Point& first = points.front();
@@ -161,6 +173,10 @@ struct Window::Device {
     std::optional<GpuTextures> textures;
     WorldDrawer drawer;
     DrawList list;
+    PictureChange change;
+    float pixelsPerUnit = 1;
+    /// Whether the last call sent its picture.
+    bool drawn = false;
     Times times;
 };
 
@@ -176,13 +192,27 @@ Bitmap Window::CaptureScreen() {
     return open ? open->Capture() : Window({.offscreen = true}).Capture();
 }
 
-void Window::Render() {
-    device->DrawWorld();
+bool Window::Render() {
+    device->DrawWorld(exposed);
+    if (!device->drawn) return false;
+    exposed = false;
     SDL_RenderPresent(device->renderer.get());
+    return true;
+}
+
+float Window::LastMove() const {
+    return device->change.FurthestMove() / device->pixelsPerUnit;
+}
+
+double Window::DisplayRate() const {
+    constexpr double USUAL_RATE = 60;
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(device->window.get(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
+                                                                                               : USUAL_RATE;
 }
 
 Bitmap Window::Capture() {
-    const SDL_Rect picture = device->DrawWorld();
+    const SDL_Rect picture = device->DrawWorld(true);
     Bitmap bitmap(picture.w, picture.h);
     if (SDL_RenderReadPixels(device->renderer.get(), &picture, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
                              picture.w * static_cast<int>(sizeof(Pixel))) != 0) {

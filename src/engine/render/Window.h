@@ -30,8 +30,15 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
-    /// Draws the world and shows it, waiting for the display.
-    void Render();
+    /// Draws the world and shows it, waiting for the display, unless the picture is the one already shown. Says
+    /// whether it was shown.
+    bool Render();
+    /// The next frame is shown even if it changes nothing, as the window lost its picture.
+    void Expose() { exposed = true; }
+    /// In the screen's units, how far the shape that moved furthest went in the last frame.
+    float LastMove() const;
+    /// Frames a second, as the display says, or 60 where it says nothing.
+    double DisplayRate() const;
     /// Draws the world and returns the picture, without bars.
     Bitmap Capture();
     /// The same from the window that is open, or with no display when none is.
@@ -52,6 +59,7 @@ private:
     struct Device;
     static inline Window* open = nullptr;
     std::unique_ptr<Device> device;
+    bool exposed = true;
 };
 
 }  // namespace engine

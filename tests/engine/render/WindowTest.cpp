@@ -108,11 +108,23 @@ TEST_F(WindowTest, LinesAndTrailsFollowTheirPathsAndTrailsFade) {
     EXPECT_EQ(Shoot().At(270, 680), BLACK);
 }
 
-TEST(WindowRendererTest, ARendererThatWouldPutTranslucentPicturesOnBlackBoxesIsRefused) {
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    EXPECT_THAT([] { const Window window({.offscreen = true}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("'software' cannot blend")));
-    unsetenv("SDL_RENDER_DRIVER");
+TEST_F(WindowTest, AFrameIsShownOnlyWhenItsPictureChanged) {
+    Shoot("- {name: Square, SpriteRenderer: }");
+    const auto shown = [&] {
+        FrameLoop::Step();
+        return window.Render();
+    };
+    EXPECT_TRUE(shown()) << "the first";
+    EXPECT_FALSE(shown()) << "the same picture";
+    Scenes::Find("Square")->Move(Vec2(0.5F, 0));
+    EXPECT_TRUE(shown()) << "a move";
+    EXPECT_EQ(window.LastMove(), 50);
+    EXPECT_FALSE(shown());
+    square->Edit({0, 0, 10, 10}).Paste(Bitmap(10, 10, RED), 0, 0);
+    EXPECT_TRUE(shown()) << "new pixels in a texture";
+    EXPECT_FALSE(shown());
+    window.Expose();
+    EXPECT_TRUE(shown()) << "a window that lost its picture";
 }
 
 using SpriteTest = EngineTest;

@@ -2,10 +2,10 @@
 
 namespace zibbo {
 
-Ref<PaintSurface> PaintLayers::PrepareToPaint(const Ref<Node>& part) {
+Ref<PaintSurface> PaintLayers::PrepareToPaint(const Ref<Node>& part, std::optional<Painting> made) {
     DestroyImmediate(part->Get<PaintSurface>());
     const Ref<PaintSurface> surface = part->Add<PaintSurface>();
-    surface->Init();
+    surface->Init(std::move(made));
     Painting& painting = surface->GetPainting();
     painting.SetLayerBlend(painting.AddLayer("toPaint", painting.LayerSource(LINE_ART)), LayerBlend::DarkerColor);
     surface->SetEnabled(false);

@@ -1,5 +1,7 @@
 #include "monster/rig/steps/SOSetUpRuntimePainter.h"
 
+#include <future>
+
 #include "core/signals/UiSignalsMonsterCreator.h"
 #include "monster/rig/MonsterPartHandler.h"
 #include "monster/rig/painting/PaintLayers.h"
@@ -49,9 +51,18 @@ Task<bool> SOSetUpRuntimePainter::SwapAllSprite(DataMonster /*monster*/) {
 }
 
 Task<bool> SOSetUpRuntimePainter::SetUpParts() {
+    // Decoding each part's drawing is most of the work, and each can be done on a thread of its own.
+    std::vector<std::pair<Ref<Node>, std::future<std::optional<Painting>>>> paintings;
     for (const Ref<MonsterPartHandler>& part : Parts()) {
-        if (isAllParts || part->Category() == currentCategory)
-            PaintLayers::PrepareToPaint(part->GetSpriteRenderer()->node);
+        if (!isAllParts && part->Category() != currentCategory) continue;
+        const Ref<SpriteRenderer> renderer = part->GetSpriteRenderer();
+        Shared<Texture> drawing = renderer->sprite ? renderer->sprite->GetTexture() : nullptr;
+        paintings.emplace_back(renderer->node, std::async(std::launch::async, [drawing] {
+                                   return drawing ? std::optional(Painting(drawing->CopyPixels())) : std::nullopt;
+                               }));
+    }
+    for (auto& [node, painting] : paintings) {
+        PaintLayers::PrepareToPaint(node, painting.get());
     }
     // Colouring may have begun while the piece was on its way.
     if (colouredCategory) OnClickColoring(*colouredCategory);
