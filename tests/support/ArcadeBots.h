@@ -5,6 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "minigames/arcade/daduze/Obstacles.h"
 #include "minigames/arcade/falling/BadItem.h"
+#include "minigames/arcade/flappy/Movement.h"
 #include "playtest/Hands.h"
 #include "support/PlayedMinigame.h"
 
@@ -28,18 +29,32 @@ inline void Dodge() {
     Thumb::Hold(goesLeft ? "btnLeft" : "btnRight");
 }
 
-/// Holds a finger down while the rocket is heading below the next gap.
-inline void FlyToTheGap() {
-    const Ref<Node> player = Scenes::FindWithTag("Player");
+/// The middle of the next gap that the flier has not passed, or of the sky while no pipe is ahead.
+inline Vec2 NextGap(const Node& player) {
     Vec2 gap(100, 0.5F);
     for (const Ref<Obstacles>& pipe : Scenes::FindAll<Obstacles>()) {
         const Vec2 place = pipe->node->Position();
-        if (place.x > player->Position().x - 1 && place.x < gap.x) {
+        if (place.x > player.Position().x - 1 && place.x < gap.x) {
             gap = place;
         }
     }
-    const bool isLow = player->Position().y + 0.3F * player->Get<Rigidbody>()->Velocity().y < gap.y - 0.5F;
+    return gap;
+}
+
+/// Holds a finger down while the rocket is heading below the next gap.
+inline void FlyToTheGap() {
+    const Ref<Node> player = Scenes::FindWithTag("Player");
+    const bool isLow = player->Position().y + 0.3F * player->Get<Rigidbody>()->Velocity().y < NextGap(*player).y - 0.5F;
     isLow ? Thumb::HoldAt({700, 140}) : Thumb::Lift();
+}
+
+/// The older rocket takes one push a touch, however long it is held, and each push throws it as high: it taps as the
+/// rocket sinks below the middle of the next gap.
+inline void TapToTheGap() {
+    const Ref<Node> player = Scenes::FindWithTag("Player");
+    if (player->Get<Movement>()->direction.y < 0 && player->Position().y < NextGap(*player).y - 0.6F) {
+        Thumb::Tap({700, 140});
+    }
 }
 
 /// The dance's pad that is lit, or nothing.

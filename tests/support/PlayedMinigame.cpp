@@ -7,6 +7,7 @@
 
 #include "core/GameManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Ui.h"
 #include "minigames/frame/MinigameFlowData.h"
@@ -34,6 +35,8 @@ constexpr float LONGEST_LOBBY_LOADING = 4;
 constexpr float LONGEST_WAIT = 30;
 /// Less than this, and the steered run ended before the player could do anything.
 constexpr float SHORTEST_STEERED_RUN = 10;
+/// The player may leave the camera's sight for this long while its run is on: a fall takes a moment to be noticed.
+constexpr float LONGEST_OUT_OF_SIGHT = 1;
 /// More breaks than any path asks for, so that none comes unasked.
 constexpr int NO_BREAKS = 100;
 
@@ -63,8 +66,18 @@ bool IsBreak(Between path) {
 /// What the first start of the game leaves for the next.
 struct Standing {
     std::string books;
-    int carelessPoints = 0;
+    int carelessMeasure = 0;
 };
+
+/// Within the camera's view, or less than one view's width or height beyond its edges.
+bool IsInSight(const Ref<Node>& player) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!player || !player->IsActive() || !camera) {
+        return false;
+    }
+    const Vec2 seen(camera->WorldToViewport(player->Position()));
+    return seen.x > -1 && seen.x < 2 && seen.y > -1 && seen.y < 2;
+}
 
 class Visit;
 Visit* watched = nullptr;
@@ -82,8 +95,7 @@ public:
     Standing PlayFirstRun() {
         Do({"answered", "set first_game 1", fmt::format("set MAX_NUMBER_OF_SHOW_ADS {}", NO_BREAKS),
             fmt::format("monster {} dragon", MONSTER)});
-        OpenLobby();
-        EnterFromCard();
+        Open();
         StartRun();
         if (path == PauseMidRun) {
             PauseAndResume();
@@ -91,12 +103,12 @@ public:
             Do({"focus off", "wait 1", "focus on"});
         }
         Lose(path == SecondChanceTaken);
-        carelessPoints = runs.back().Points;
+        carelessMeasure = Achieved();
         if (path == HomeAndBack || path == Restart) {
             GoHome();
         }
         if (path == Restart) {
-            return {Books(), carelessPoints};
+            return {Books(), carelessMeasure};
         }
         if (path == HomeAndBack) {
             EnterFromCard();
@@ -110,16 +122,15 @@ public:
             Tap("btnRetry");
         }
         PlaySteeredRun();
-        return {Books(), carelessPoints};
+        return {Books(), carelessMeasure};
     }
 
     /// After a restart: what the first start left is all there, and the next run plays as well.
     void PlayAfterRestart(const Standing& before) {
-        OpenLobby();
+        Open();
         Require(Books() == before.books, fmt::format("'{}' is '{}' after a restart", Books(), before.books));
-        carelessPoints = before.carelessPoints;
-        best = carelessPoints;
-        EnterFromCard();
+        carelessMeasure = before.carelessMeasure;
+        best = GameManager::GetMaxPoinInLevel(game.scene);
         PlaySteeredRun();
     }
 
@@ -138,18 +149,27 @@ public:
     }
 
 private:
-    void OpenLobby() {
-        Do({"scene SceneMonstersLobby", "until scene SceneMonstersLobby", "wait 3"});
-        // The daily gift may open by itself.
-        if (Eyes::FindShown("btnClose")) {
-            Do({"tap btnClose", "wait 0.5"});
+    /// Starts the game in the lobby, and takes the game's card; or in the game itself, when no card leads to it.
+    void Open() {
+        if (game.isOpenedByName) {
+            Do({"scene " + game.scene, "until scene " + game.scene});
+        } else {
+            Do({"scene SceneMonstersLobby", "until scene SceneMonstersLobby", "wait 3"});
+            // The daily gift may open by itself.
+            if (Eyes::FindShown("btnClose")) {
+                Do({"tap btnClose", "wait 0.5"});
+            }
         }
         Do({"expect balance MONSTER_COIN cached"});
         coins = Settings::GetInt("MONSTER_COIN");
         SignalsMinigame::_OnUpdateMinigameFlowData.Add(this,
                                                        [this](const MinigameFlowData& run) { runs.push_back(run); });
+        SignalsMinigame::_OnAddPoins.Add(this, [this](int points) { pointsCounted += points; });
         Scenes::onLoaded.Add(this, [this](const std::string& scene) { loadedAt.emplace(scene, Time::Real()); });
         watched = this;
+        if (!game.isOpenedByName) {
+            EnterFromCard();
+        }
     }
 
     void EnterFromCard() {
@@ -239,6 +259,8 @@ private:
                     "the adverts' failure is all that is logged");
         }
         Await([] { return IsSeen("Intro/btnPlay"); }, "the intro comes");
+        pointsCounted = 0;
+        secondsInPlay = 0;
         Require(!lateLoading, lateLoading.value_or(""));
         Shoot("intro");
         Do({"expect scene " + game.scene, "expect fits"});
@@ -246,18 +268,42 @@ private:
         AwaitPlay();
     }
 
-    void Play(const std::function<void()>& player, float seconds) {
+    /// Until the run ends or the time is up. The monster must stay in sight meanwhile: it leaves only by the game's
+    /// rules, which end the run soon after.
+    void Play(const std::function<void()>& steer, float seconds) {
         const Ref<Node> pauseButton = Eyes::Find("btnPause");
-        for (const double end = Time::Real() + seconds; Time::Real() < end && pauseButton->IsActive();) {
+        const Ref<Node> player = Scenes::FindWithTag("Player");
+        double outOfSight = 0;
+        const double start = Time::Real();
+        for (const double end = start + seconds; Time::Real() < end && pauseButton->IsActive();) {
             if (thumb.isTapping) {
                 Thumb::Lift();
-            } else if (player) {
-                player();
+            } else if (steer) {
+                steer();
             }
+            const double before = Time::Real();
             FrameLoop::Step();
+            outOfSight = IsInSight(player) || !pauseButton->IsActive() ? 0 : outOfSight + Time::Real() - before;
+            if (outOfSight > LONGEST_OUT_OF_SIGHT) {
+                Shoot("failure");
+                const Vec3 at = player ? player->Position() : Vec3(0);
+                throw std::runtime_error(fmt::format(
+                    "not so: the player stays in sight while its run is on, not at ({:.1f}, {:.1f})", at.x, at.y));
+            }
         }
+        secondsInPlay += Time::Real() - start;
         Thumb::Lift();
         FrameLoop::Step();
+    }
+
+    /// By the game's own measure, once its run is saved.
+    int Achieved() const {
+        switch (game.measure) {
+            case Measure::PointsCounted: return pointsCounted;
+            case Measure::SecondsInPlay: return static_cast<int>(secondsInPlay);
+            case Measure::SavedScore: break;
+        }
+        return runs.back().Points;
     }
 
     void PlaySteeredRun() {
@@ -269,9 +315,9 @@ private:
             Time::Real() - start >= SHORTEST_STEERED_RUN,
             fmt::format("a steered run lasts {} s at least, not {:.1f} s", SHORTEST_STEERED_RUN, Time::Real() - start));
         Lose(false);
-        Require(runs.back().Points > 2 * carelessPoints,
-                fmt::format("{} steered is well above {}", runs.back().Points, carelessPoints));
-        Require(runs.back().TotalMonsterCoins > 0, "a good run earns coins");
+        Require(Achieved() > 2 * carelessMeasure,
+                fmt::format("{} steered is well above {}", Achieved(), carelessMeasure));
+        Require(game.measure != Measure::SavedScore || runs.back().TotalMonsterCoins > 0, "a good run earns coins");
         // The panel counts up for a while.
         Do({"wait 2.5", "expect fits", fmt::format("expect text FinalScore {}", runs.back().Points),
             fmt::format("expect text EndPanel/Stats/CurrencyBar/uiCurrencyView/Coins {}", coins)});
@@ -312,11 +358,13 @@ private:
         }
         Do({"until shown btnRetry"});
         Require(runs.size() == earlierRuns + 1, "a run is saved once");
+        Require(game.measure == Measure::SavedScore || (runs.back().Points == 0 && runs.back().TotalMonsterCoins == 0),
+                "a game judged by anything but its saved score saves 0, and earns nothing");
         coins += runs.back().TotalMonsterCoins;
         best = std::max(best, runs.back().Points);
         ExpectBooksToAgree();
-        fmt::print("{}: {} points, {} coins, level {}\n", game.scene, runs.back().Points, runs.back().TotalMonsterCoins,
-                   runs.back().FinalLevel);
+        fmt::print("{}: {} points, {} achieved, {} coins, level {}\n", game.scene, runs.back().Points, Achieved(),
+                   runs.back().TotalMonsterCoins, runs.back().FinalLevel);
     }
 
     void GoHome() {
@@ -348,7 +396,9 @@ private:
     std::vector<MinigameFlowData> runs;
     int coins = 0;
     int best = 0;
-    int carelessPoints = 0;
+    int carelessMeasure = 0;
+    int pointsCounted = 0;
+    double secondsInPlay = 0;
     /// The scene last loaded, and when, until its loading screen goes.
     std::optional<std::pair<std::string, double>> loadedAt;
     std::optional<std::string> lateLoading;
@@ -397,6 +447,9 @@ std::string_view NameOf(Between path) {
 }
 
 bool Fits(Between path, const PlayedMinigame& game) {
+    if (game.isOpenedByName && path == HomeAndBack) {
+        return false;
+    }
     return !game.isOlder || !(path == SecondChanceTaken || IsBreak(path));
 }
 
@@ -407,12 +460,12 @@ void PlayWholeRound(const PlayedMinigame& game, Between path) {
     const auto play = [&] {
         Visit visit(game, path, folder / "data");
         const Standing standing = visit.PlayFirstRun();
-        std::ofstream(folder / "standing") << standing.carelessPoints << '\n' << standing.books;
+        std::ofstream(folder / "standing") << standing.carelessMeasure << '\n' << standing.books;
     };
     const auto comeBack = [&] {
         Standing before;
         std::ifstream kept(folder / "standing");
-        kept >> before.carelessPoints >> std::ws;
+        kept >> before.carelessMeasure >> std::ws;
         std::getline(kept, before.books);
         Visit(game, path, folder / "data").PlayAfterRestart(before);
     };

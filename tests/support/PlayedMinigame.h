@@ -4,6 +4,13 @@
 
 namespace zibbo {
 
+/// What shows that a run went well.
+enum class Measure {
+    SavedScore,     ///< the points that the save stored
+    PointsCounted,  ///< the points that the game counted during the run, for a game that saves a score of 0
+    SecondsInPlay,  ///< for a game that keeps no score at all
+};
+
 /// A minigame, and how a player goes about it. The functions are called once a frame during play.
 struct PlayedMinigame {
     std::string scene;
@@ -14,6 +21,10 @@ struct PlayedMinigame {
     std::function<void()> blunder;
     /// The older frame offers no second chance and shows no break before a run.
     bool isOlder = false;
+    /// No card leads to it: it is opened by name as the game starts, as a developer does. Home leaves it for good.
+    bool isOpenedByName = false;
+    /// A game judged by anything but its saved score saves 0, and so earns nothing.
+    Measure measure = Measure::SavedScore;
 };
 
 /// The ways a child goes from one run to the next.
@@ -26,18 +37,19 @@ enum class Between {
     BreakFailing,       ///< the adverts are down
     PauseMidRun,
     FocusLostMidRun,
-    HomeAndBack,  ///< the next run comes from the lobby's card
+    HomeAndBack,  ///< the next run comes from the lobby's card; not for a game that has none
     Restart,      ///< and in a new start of the game
 };
 std::string_view NameOf(Between path);
 /// Whether the path can be walked in the game's frame.
 bool Fits(Between path, const PlayedMinigame& game);
 
-/// Enters from the lobby's card and plays a careless run, goes on to the next run by the path, steers it, loses and
-/// goes home. It fails the test unless the steered run at least doubled the careless run's score and lasted, each run
-/// was paid once, the loading screen went within 2 s of every scene change, and level, best score and both balances
-/// agree throughout, also after a restart. With ZIBBO_SHOTS naming a folder, it leaves pictures there. It must pass on
-/// any ZIBBO_SEED, since every change to the game shifts the stream of chance.
+/// Enters from the lobby's card (or by name) and plays a careless run, goes on to the next run by the path, steers it,
+/// loses and goes home. It fails the test unless the steered run at least doubled the careless run's measure and
+/// lasted, the player stayed in sight of the camera while a run was on, each run was paid once, the loading screen went
+/// within 2 s of every scene change, and level, best score and both balances agree throughout, also after a restart.
+/// With ZIBBO_SHOTS naming a folder, it leaves pictures there. It must pass on any ZIBBO_SEED, since every change to
+/// the game shifts the stream of chance.
 void PlayWholeRound(const PlayedMinigame& game, Between path);
 
 /// Makes a fresh player for each round, since a bot remembers what it saw.

@@ -184,5 +184,24 @@ TEST_F(ArcadeGames, ACaughtHeartGivesALifeBack) {
     return PlayedMinigame{.scene = "SceneMonsterDance", .steer = [bot] { bot->Play(); }, .steerSeconds = 30};
 });
 
+// The forerunners of the rocket flight and the dance save a score of 0.
+[[maybe_unused]] const bool olderRocketListed = ListMinigame([] {
+    return PlayedMinigame{.scene = "FlappyBirds",
+                          .steer = TapToTheGap,
+                          .isOlder = true,
+                          .isOpenedByName = true,
+                          .measure = Measure::SecondsInPlay};
+});
+
+[[maybe_unused]] const bool olderDanceListed = ListMinigame([] {
+    const auto bot = std::make_shared<DanceBot>();
+    return PlayedMinigame{.scene = "ColorPatternScene",
+                          .steer = [bot] { bot->Play(); },
+                          .steerSeconds = 30,
+                          .isOlder = true,
+                          .isOpenedByName = true,
+                          .measure = Measure::PointsCounted};
+});
+
 }  // namespace
 }  // namespace zibbo
