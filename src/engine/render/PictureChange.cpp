@@ -34,12 +34,30 @@ Vec2 Centre(std::span<const DrawList::Point> points) {
     return sum / static_cast<float>(points.size());
 }
 
+/// Whether the batch draws the same shapes with the same picture as `before` did in the last list.
+bool SameBatch(const DrawList& list, const DrawList::Batch& before, std::span<const DrawList::Point> pointsBefore,
+               std::span<const int> indicesBefore, int index) {
+    const DrawList::Batch& now = list.Batches()[index];
+    return SameKind(now, before) && now.firstPoint == before.firstPoint && now.firstIndex == before.firstIndex &&
+           std::ranges::equal(list.Points().subspan(now.firstPoint, now.pointCount),
+                              pointsBefore.subspan(before.firstPoint, before.pointCount), SamePoint) &&
+           std::ranges::equal(list.Indices().subspan(now.firstIndex, now.indexCount),
+                              indicesBefore.subspan(before.firstIndex, before.indexCount));
+}
+
 }  // namespace
 
 void PictureChange::Compare(const DrawList& list, float speck) {
     const std::span points = list.Points();
     const std::span indices = list.Indices();
     const std::span batches = list.Batches();
+    unchanged = {};
+    while (!forgotten && unchanged.batches < static_cast<int>(std::min(batches.size(), lastBatches.size())) &&
+           SameBatch(list, lastBatches[unchanged.batches], lastPoints, lastIndices, unchanged.batches)) {
+        const DrawList::Batch& batch = batches[unchanged.batches++];
+        unchanged.cover += Cover(points.subspan(batch.firstPoint, batch.pointCount),
+                                 indices.subspan(batch.firstIndex, batch.indexCount));
+    }
     changed = forgotten || !std::ranges::equal(points, lastPoints, SamePoint) ||
               !std::ranges::equal(indices, lastIndices) || !std::ranges::equal(batches, lastBatches, SameKind);
     forgotten = false;

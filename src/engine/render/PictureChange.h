@@ -7,9 +7,15 @@
 namespace engine {
 
 /// How a frame's picture differs from the last one's, told by comparing their draw lists: whether anything changed at
-/// all, and how far the shape that moved furthest went.
+/// all, how far the shape that moved furthest went, and how much of the list, from its start, is as it was.
 class PictureChange {
 public:
+    /// Leading batches of a list, and the square pixels that their triangles cover, overlaps counted twice.
+    struct Lead {
+        int batches = 0;
+        float cover = 0;
+    };
+
     /// Compares `list` with the list of the last call, which it then keeps in its place. Batches that cover less
     /// than a square of `speck` pixels, such as sparks, do not count as moving: they come and go too often to follow.
     void Compare(const DrawList& list, float speck = 0);
@@ -21,6 +27,9 @@ public:
     /// that flies across the screen does. Shapes that appear, vanish or change their picture do not count, so
     /// particles that come and go do not seem to move.
     float FurthestMove() const { return furthestMove; }
+    /// The batches at the start of the list that are the same as in the last one, shapes, pictures and all; none
+    /// after `Forget`.
+    Lead Unchanged() const { return unchanged; }
 
 private:
     std::vector<DrawList::Point> lastPoints;
@@ -29,6 +38,7 @@ private:
     bool changed = true;
     bool forgotten = true;
     float furthestMove = 0;
+    Lead unchanged;
 };
 
 }  // namespace engine

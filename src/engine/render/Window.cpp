@@ -13,6 +13,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/PictureChange.h"
+#include "engine/render/StillPart.h"
 #include "engine/render/WorldDrawer.h"
 
 namespace engine {
@@ -94,6 +95,7 @@ struct Window::Device {
                                           SDL_RENDERER_ACCELERATED | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
         if (!renderer) Fail("Cannot draw with OpenGL");
         textures.emplace(renderer.get());
+        still.emplace(renderer.get());
     }
 
     glm::ivec2 Size() const {
@@ -133,26 +135,31 @@ struct Window::Device {
         times = {listed - start, Clock::now() - listed};
         pixelsPerUnit = static_cast<float>(picture.w) / Screen::Width();
         change.Compare(list, SPECK * pixelsPerUnit);
+        still->Follow(change.Unchanged());
         drawn = always || change.Changed();
         if (!drawn) return picture;
 
+        const std::span batches = list.Batches();
+        keptBatches = still->Keep(batches, {picture.w, picture.h}, [this](const auto& batch) { return Submit(batch); });
         SDL_RenderSetViewport(renderer.get(), &picture);
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
-        for (const DrawList::Batch& batch : list.Batches()) {
+        if (keptBatches > 0) still->Show();
+        for (const DrawList::Batch& batch : batches.subspan(keptBatches)) {
             Submit(batch);
         }
         return picture;
     }
 
-    void Submit(const DrawList::Batch& batch) {
+    /// Says whether the batch's picture was there to draw.
+    bool Submit(const DrawList::Batch& batch) {
         const std::span points = list.Points().subspan(batch.firstPoint, batch.pointCount);
         const bool opaque = std::ranges::all_of(points, [](const auto& point) { return point.color.a == 255; });
         SDL_Texture* texture = batch.texture ? textures->Get(*batch.texture, batch.level, opaque) : nullptr;
         if (batch.texture && !texture) {
             change.Forget();  // So that it is tried again.
-            return;
+            return false;
         }
         const SDL_Rect clip{batch.clip.left, batch.clip.top, batch.clip.Width(), batch.clip.Height()};
         SDL_RenderSetClipRect(renderer.get(), &clip);
@@ -161,6 +168,7 @@ struct Window::Device {
         SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, STRIDE,
                               reinterpret_cast<const SDL_Color*>(&first.color), STRIDE, &first.uv.x, STRIDE,
                               batch.pointCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+        return true;
     }
 
     Video video;
@@ -174,6 +182,9 @@ struct Window::Device {
     WorldDrawer drawer;
     DrawList list;
     PictureChange change;
+    std::optional<StillPart> still;
+    /// How many of the last frame's batches were copied from `still`.
+    int keptBatches = 0;
     float pixelsPerUnit = 1;
     /// Whether the last call sent its picture.
     bool drawn = false;
@@ -222,6 +233,10 @@ Bitmap Window::Capture() {
         pixel.a = SDL_ALPHA_OPAQUE;
     }
     return bitmap;
+}
+
+int Window::KeptBatches() const {
+    return device->keptBatches;
 }
 
 Window::Times Window::LastTimes() const {

@@ -44,6 +44,9 @@ public:
     /// The same from the window that is open, or with no display when none is.
     static Bitmap CaptureScreen();
     Times LastTimes() const;
+    /// How many batches at the start of the last frame's draw list were copied whole from a picture kept from
+    /// earlier frames, as they had not changed.
+    int KeptBatches() const;
 
     /// From a mouse event's position (y down) to the screen's units (y up).
     Vec2 WindowToScreen(Vec2 point) const;

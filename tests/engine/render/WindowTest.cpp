@@ -1,5 +1,8 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
@@ -125,6 +128,39 @@ TEST_F(WindowTest, AFrameIsShownOnlyWhenItsPictureChanged) {
     EXPECT_FALSE(shown());
     window.Expose();
     EXPECT_TRUE(shown()) << "a window that lost its picture";
+}
+
+TEST_F(WindowTest, WhatStaysStillIsKeptAndTheFrameIsTheSameToThePixel) {
+    // A wall, a veil, soft light and added light behind a shape that moves, all with the colours that blending rounds.
+    Shoot(R"(
+- {name: Wall, scale: [5.4, 9.6], SpriteRenderer: {color: "#336699"}}
+- {scale: [5.4, 9.6], SpriteRenderer: {color: "#ff990077"}}
+- {position: [1, 1], scale: 3, SpriteRenderer: {color: "#40ff4033", blend: Additive}}
+- {position: [-1, -1], scale: 2, SpriteRenderer: {color: "#8000ff5a"}}
+- {name: Mover, position: [0, 2], SpriteRenderer: {color: "#ff0000b0", sortingOrder: 1}}
+)");
+    const auto mover = Scenes::Find("Mover");
+    // A picture of its own, so that the shape that moves is drawn apart from what stays still.
+    mover->Get<SpriteRenderer>()->sprite = Sprite::Create(std::make_shared<Texture>(Bitmap(50, 50, GREEN)));
+    const Bitmap first = Shoot();
+    const auto moved = [&](Vec2 step) {
+        mover->Move(step);
+        return Shoot();
+    };
+    moved(Vec2(1, 0));
+    EXPECT_EQ(window.KeptBatches(), 0) << "still for one frame only";
+    moved(Vec2(-1, 0));
+    EXPECT_GT(window.KeptBatches(), 0);
+    const Bitmap back = moved(Vec2(0));
+    EXPECT_GT(window.KeptBatches(), 0);
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(std::size_t{0}, first.Pixels().size()),
+                                    [&](std::size_t i) { return first.Pixels()[i] != back.Pixels()[i]; }),
+              0);
+
+    Scenes::Find("Wall")->Get<SpriteRenderer>()->color = {0, 0, 1, 1};
+    EXPECT_NEAR(Shoot().At(20, 20).b, 136, 2) << "a change behind";
+    square->Edit({0, 0, 100, 100}).Paste(Bitmap(100, 100, BLACK), 0, 0);
+    EXPECT_EQ(Shoot().At(20, 20), BLACK) << "new pixels";
 }
 
 using SpriteTest = EngineTest;
