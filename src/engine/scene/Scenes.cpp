@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include <deque>
 
 #include "engine/base/Log.h"
@@ -106,6 +108,9 @@ void Scenes::AdvanceLoads() {
         Tree::Destroy(SceneRoots());
     }
     FrameLoop::RunHooks(FramePhase::SceneChanged);
+    // The heap keeps what the old scene freed, and the next scene's pictures would land beside it; the peak of memory
+    // was at such a change.
+    malloc_trim(0);
     activeName = request.name;
     Time::sceneLoadedAt = Time::Now();
     Tree::Enter(*request.built);
