@@ -110,6 +110,17 @@ class Game:
     def sees(self, target):
         return self.ask(f"expect shown {target}")["ok"]
 
+    def position(self, target):
+        return self.do(f"inspect {target}")["position"]
+
+    def in_sight(self, target, margin=0):
+        """Whether the node stands within the main camera's view, widened by `margin` world units."""
+        seen, camera = self.do("look"), self.do("inspect Camera")
+        high = camera["components"]["Camera"]["size"]
+        reach = (high * seen["width"] / seen["height"] + margin, high + margin)
+        where = zip(self.position(target), camera["position"], reach)
+        return all(abs(at - centre) <= most for at, centre, most in where)
+
     def open(self, scene):
         self.do(f"scene {scene}", f"until scene {scene}", "wait 0.5")
 
