@@ -14,7 +14,12 @@ void TitleDancer::Tickle() {
 
 void TitleDancer::OnFrame() {
     secondsLeft -= Time::Delta();
-    if (secondsLeft <= 0) {
+    if (secondsLeft > 0) return;
+    if (dancing && !rest.empty()) {
+        animator->Play(rest);
+        secondsLeft = Random::Range(restSeconds.x, restSeconds.y);
+        dancing = false;
+    } else {
         Perform(Random::Pick(moves), roundsPerMove);
     }
 }
@@ -22,6 +27,7 @@ void TitleDancer::OnFrame() {
 void TitleDancer::Perform(const std::string& state, int rounds) {
     animator->Play(state);
     secondsLeft = animator->Length(state) * static_cast<float>(rounds);
+    dancing = true;
 }
 
 }  // namespace zibbo

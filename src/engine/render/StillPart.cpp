@@ -45,9 +45,10 @@ int StillPart::Keep(std::span<const DrawList::Batch> batches, glm::ivec2 size, c
     return kept.batches;
 }
 
-void StillPart::Show() const {
+void StillPart::Show(const PixelRect& part) const {
+    const SDL_Rect area{part.left, part.top, part.Width(), part.Height()};
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer, texture.get(), &area, &area);
 }
 
 }  // namespace engine

@@ -27,8 +27,8 @@ public:
     /// Keeps more of the list when that has stayed as it was for two frames and spares enough drawing, and says how
     /// many of its leading batches `Show` draws. `size` is the picture's, in pixels.
     int Keep(std::span<const DrawList::Batch> batches, glm::ivec2 size, const Submit& submit);
-    /// Copies what is kept over the whole viewport.
-    void Show() const;
+    /// Copies what is kept over that part of the viewport.
+    void Show(const PixelRect& part) const;
 
 private:
     SDL_Renderer* renderer;

@@ -1,13 +1,16 @@
 #include "engine/render/Window.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -27,6 +30,12 @@ constexpr int SMALLEST_WINDOW_SIDE = 180;
 /// Screen units: shapes that cover less than a square this wide, such as sparks, are not followed to see how fast they
 /// move.
 constexpr float SPECK = 40;
+/// Where the window keeps its picture between frames, one in which less than this share changed is drawn only where
+/// it changed. Drawing the list for each part costs a little, so a picture that changed nearly all over is drawn whole.
+constexpr float WORTH_DRAWING_IN_PARTS = 0.8f;
+/// Clips nothing.
+constexpr PixelRect WHOLE{std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+                          std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -49,6 +58,18 @@ glm::ivec2 WindowSize(int display, float longSide) {
         scale = std::min({scale, largest.x, largest.y});
     }
     return glm::round(screen * scale);
+}
+
+/// Asks the display to keep the picture in the window's buffer once it is shown, so that the next frame can be drawn
+/// only where it changed. Says whether it will.
+bool KeepPictureBetweenFrames() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLint behaviour = 0;
+    return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+           eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 struct Video {
@@ -84,8 +105,15 @@ struct Window::Device {
         SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                      size.y, flags));
+        // Through EGL the window can be asked to keep its picture between frames. Where only GLX works, it does
+        // without.
+        for (const char* egl : {"1", "0"}) {
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, egl);
+            window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, flags));
+            if (window) break;
+            SDL_GL_UnloadLibrary();
+        }
         if (!window) Fail("Cannot open a window with OpenGL");
         SDL_SetWindowMinimumSize(window.get(), SMALLEST_WINDOW_SIDE, SMALLEST_WINDOW_SIDE);
 
@@ -96,6 +124,9 @@ struct Window::Device {
         if (!renderer) Fail("Cannot draw with OpenGL");
         textures.emplace(renderer.get());
         still.emplace(renderer.get());
+        // A window with no display draws into a buffer that nothing swaps.
+        keepsPicture = offscreen || KeepPictureBetweenFrames();
+        Log::Info(keepsPicture ? "Frames are drawn where they changed" : "Every frame is drawn whole");
     }
 
     glm::ivec2 Size() const {
@@ -119,9 +150,11 @@ struct Window::Device {
                               SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
 
-    /// Returns where the picture is in the window's pixels. Unless `always`, sends nothing to OpenGL when the picture
-    /// is the one that was last drawn.
-    SDL_Rect DrawWorld(bool always) {
+    enum class Drawing { IfChanged, Always, Whole };
+
+    /// Returns where the picture is in the window's pixels. Unless told otherwise, sends nothing to OpenGL when the
+    /// picture is the one that was last drawn, and draws only where it changed when the window kept the last one.
+    SDL_Rect DrawWorld(Drawing drawing) {
         FollowOrientation();
         glm::ivec2 pixels;
         SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
@@ -134,26 +167,69 @@ struct Window::Device {
         if (textures->Prepare(list.Batches(), picture.w > Screen::Size().x)) change.Forget();
         times = {listed - start, Clock::now() - listed};
         pixelsPerUnit = static_cast<float>(picture.w) / Screen::Width();
-        change.Compare(list, SPECK * pixelsPerUnit);
+        change.Compare(list, {picture.w, picture.h}, SPECK * pixelsPerUnit);
         still->Follow(change.Unchanged());
-        drawn = always || change.Changed();
+        drawn = drawing != Drawing::IfChanged || change.Changed();
         if (!drawn) return picture;
 
         const std::span batches = list.Batches();
         keptBatches = still->Keep(batches, {picture.w, picture.h}, [this](const auto& batch) { return Submit(batch); });
         SDL_RenderSetViewport(renderer.get(), &picture);
+        const ChangedArea& area = change.Area();
+        const bool inParts =
+            drawing != Drawing::Whole && keepsPicture && pixels == heldSize && area.Share() < WORTH_DRAWING_IN_PARTS;
+        heldSize = keepsPicture ? pixels : glm::ivec2(0);
+        drawnShare = inParts ? area.Share() : 1;
+        if (inParts) {
+            DrawParts(area.Rects());
+            return picture;
+        }
         SDL_RenderSetClipRect(renderer.get(), nullptr);
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
-        if (keptBatches > 0) still->Show();
+        const PixelRect whole{0, 0, picture.w, picture.h};
+        if (keptBatches > 0) still->Show(whole);
         for (const DrawList::Batch& batch : batches.subspan(keptBatches)) {
             Submit(batch);
         }
         return picture;
     }
 
+    /// Draws the list again inside each part, over the rest of the last picture.
+    void DrawParts(std::span<const PixelRect> parts) {
+        const std::span batches = list.Batches().subspan(keptBatches);
+        bounds.clear();
+        for (const DrawList::Batch& batch : batches) {
+            bounds.push_back(Bounds(batch));
+        }
+        for (const PixelRect& part : parts) {
+            if (keptBatches > 0) {
+                still->Show(part);
+            } else {
+                const SDL_Rect area{part.left, part.top, part.Width(), part.Height()};
+                SDL_RenderSetClipRect(renderer.get(), nullptr);
+                // Opaque, so that the window's blending leaves just this colour.
+                SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+                SDL_RenderFillRect(renderer.get(), &area);
+            }
+            for (std::size_t i = 0; i < batches.size(); ++i) {
+                if (!bounds[i].Intersection(part).IsEmpty()) Submit(batches[i], part);
+            }
+        }
+    }
+
+    /// The pixels that the batch's shapes may touch.
+    PixelRect Bounds(const DrawList::Batch& batch) const {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const DrawList::Point& point : list.Points().subspan(batch.firstPoint, batch.pointCount)) {
+            low = glm::min(low, point.position);
+            high = glm::max(high, point.position);
+        }
+        return ChangedArea::Covering(low, high).Intersection(batch.clip);
+    }
+
     /// Says whether the batch's picture was there to draw.
-    bool Submit(const DrawList::Batch& batch) {
+    bool Submit(const DrawList::Batch& batch, const PixelRect& within = WHOLE) {
         const std::span points = list.Points().subspan(batch.firstPoint, batch.pointCount);
         const bool opaque = std::ranges::all_of(points, [](const auto& point) { return point.color.a == 255; });
         SDL_Texture* texture = batch.texture ? textures->Get(*batch.texture, batch.level, opaque) : nullptr;
@@ -161,7 +237,9 @@ struct Window::Device {
             change.Forget();  // So that it is tried again.
             return false;
         }
-        const SDL_Rect clip{batch.clip.left, batch.clip.top, batch.clip.Width(), batch.clip.Height()};
+        const PixelRect shown = batch.clip.Intersection(within);
+        if (shown.IsEmpty()) return true;
+        const SDL_Rect clip{shown.left, shown.top, shown.Width(), shown.Height()};
         SDL_RenderSetClipRect(renderer.get(), &clip);
         const DrawList::Point& first = points.front();
         constexpr int STRIDE = sizeof(DrawList::Point);
@@ -183,6 +261,13 @@ struct Window::Device {
     DrawList list;
     PictureChange change;
     std::optional<StillPart> still;
+    /// Whether the window's buffer still holds the last picture when the next frame starts, and at what size of
+    /// the window it was drawn.
+    bool keepsPicture = false;
+    glm::ivec2 heldSize{0};
+    float drawnShare = 1;
+    /// Of the batches drawn after the kept ones, in pixels.
+    std::vector<PixelRect> bounds;
     /// How many of the last frame's batches were copied from `still`.
     int keptBatches = 0;
     float pixelsPerUnit = 1;
@@ -204,7 +289,7 @@ Bitmap Window::CaptureScreen() {
 }
 
 bool Window::Render() {
-    device->DrawWorld(exposed);
+    device->DrawWorld(exposed ? Device::Drawing::Whole : Device::Drawing::IfChanged);
     if (!device->drawn) return false;
     exposed = false;
     SDL_RenderPresent(device->renderer.get());
@@ -223,7 +308,7 @@ double Window::DisplayRate() const {
 }
 
 Bitmap Window::Capture() {
-    const SDL_Rect picture = device->DrawWorld(true);
+    const SDL_Rect picture = device->DrawWorld(Device::Drawing::Always);
     Bitmap bitmap(picture.w, picture.h);
     if (SDL_RenderReadPixels(device->renderer.get(), &picture, SDL_PIXELFORMAT_RGBA32, bitmap.Pixels().data(),
                              picture.w * static_cast<int>(sizeof(Pixel))) != 0) {
@@ -233,6 +318,10 @@ Bitmap Window::Capture() {
         pixel.a = SDL_ALPHA_OPAQUE;
     }
     return bitmap;
+}
+
+float Window::LastDrawnShare() const {
+    return device->drawnShare;
 }
 
 int Window::KeptBatches() const {

@@ -33,7 +33,7 @@ public:
     /// Draws the world and shows it, waiting for the display, unless the picture is the one already shown. Says
     /// whether it was shown.
     bool Render();
-    /// The next frame is shown even if it changes nothing, as the window lost its picture.
+    /// The next frame is drawn whole and shown even if it changes nothing, as the window lost its picture.
     void Expose() { exposed = true; }
     /// In the screen's units, how far the shape that moved furthest went in the last frame.
     float LastMove() const;
@@ -44,6 +44,9 @@ public:
     /// The same from the window that is open, or with no display when none is.
     static Bitmap CaptureScreen();
     Times LastTimes() const;
+    /// The share of the picture that the last frame drew: less than all of it when only that part had changed and
+    /// the window kept the rest.
+    float LastDrawnShare() const;
     /// How many batches at the start of the last frame's draw list were copied whole from a picture kept from
     /// earlier frames, as they had not changed.
     int KeptBatches() const;

@@ -163,6 +163,43 @@ TEST_F(WindowTest, WhatStaysStillIsKeptAndTheFrameIsTheSameToThePixel) {
     EXPECT_EQ(Shoot().At(20, 20), BLACK) << "new pixels";
 }
 
+TEST_F(WindowTest, AFrameDrawnWhereItChangedIsTheSameToThePixelAsOneDrawnWhole) {
+    // Over a wall and soft light, shapes that move, turn, fade and come and go, two with a picture of their own so
+    // that a batch comes and goes in the middle of the list.
+    Shoot(R"(
+- {scale: [5.4, 9.6], SpriteRenderer: {color: "#336699"}}
+- {position: [1, 1], scale: 3, SpriteRenderer: {color: "#40ff4033", blend: Additive}}
+- {name: Mover, position: [0, 2], SpriteRenderer: {color: "#ff0000b0", sortingOrder: 1}}
+- {name: Spark, position: [-1, -2], scale: 0.3, SpriteRenderer: {color: "#00ff0080", sortingOrder: 2}}
+- {name: Turner, position: [1, -3], SpriteRenderer: {color: "#ffffffc0", sortingOrder: 3}}
+- {position: [-1, 3], scale: 0.5, SpriteRenderer: {color: "#ffff00", sortingOrder: 4}}
+)");
+    const Ref<Node> mover = Scenes::Find("Mover"), spark = Scenes::Find("Spark"), turner = Scenes::Find("Turner");
+    spark->Get<SpriteRenderer>()->sprite = Sprite::Create(std::make_shared<Texture>(Bitmap(20, 20, GREEN)));
+    turner->Get<SpriteRenderer>()->sprite = Sprite::Create(std::make_shared<Texture>(Bitmap(100, 100, BLUE)));
+    Shoot();  // Their pictures are new, so this one is drawn whole.
+    const auto differences = [](const Bitmap& a, const Bitmap& b) {
+        return std::ranges::count_if(std::views::iota(std::size_t{0}, a.Pixels().size()),
+                                     [&](std::size_t i) { return a.Pixels()[i] != b.Pixels()[i]; });
+    };
+    for (int step = 0; step < 24; ++step) {
+        mover->Move(Vec2(step % 3 == 0 ? 0.37F : -0.21F, 0.13F));
+        turner->Rotate(11);
+        if (step % 4 == 1) spark->SetActive(!spark->IsActiveSelf());
+        if (step % 5 == 2) mover->Get<SpriteRenderer>()->color.a = 0.3F + (0.1F * static_cast<float>(step % 7));
+        const Bitmap inParts = Shoot();
+        EXPECT_LT(window.LastDrawnShare(), 0.8F) << step;
+        window.Expose();
+        ASSERT_TRUE(window.Render());
+        EXPECT_EQ(window.LastDrawnShare(), 1) << step;
+        ASSERT_EQ(differences(inParts, window.Capture()), 0) << step;
+    }
+    // A batch that comes or goes in the middle of the list costs its own pixels, not those of the batches after it.
+    spark->SetActive(!spark->IsActiveSelf());
+    Shoot();
+    EXPECT_LT(window.LastDrawnShare(), 0.01F);
+}
+
 using SpriteTest = EngineTest;
 
 TEST_F(SpriteTest, ResolverFollowsItsLibraryAndKeepsTheSpriteWhenALabelIsMissing) {
