@@ -88,13 +88,21 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
         if (!texture) continue;
         Entry& entry = entries[texture];
         entry.lastFrame = frame;
-        if (batch.level < entry.finest) {
-            entry.finest = std::min(batch.level, COARSEST_FIRST_LEVEL);
+        // Only the sizes that are drawn while a copy is made are made, and whatever is drawn a little smaller later
+        // comes from the smallest of them. Something that shrinks further gets every smaller size at once.
+        const bool finer = batch.level < entry.finest;
+        if (finer || batch.level > entry.coarsest + 1) {
+            if (finer) {
+                entry.finest = std::min(batch.level, COARSEST_FIRST_LEVEL);
+            } else {
+                entry.coarsest = texture->LevelCount() - 1;
+            }
             if (std::ranges::count(missing, texture) == 0) missing.push_back(texture);
         } else if (!texture->stale.IsEmpty()) {
             Upload(texture->Pixels(), texture->stale, entry);
             uploaded = true;
         }
+        if (std::ranges::count(missing, texture) > 0) entry.coarsest = std::max(entry.coarsest, batch.level);
         texture->stale = {};
     }
 
@@ -140,16 +148,18 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint) {
     const Entry& entry = entries.at(&texture);
+    SDL_Texture* made = entry.levels[std::min(level, entry.coarsest)];
     // Without blending, a driver can skip whatever a backdrop hides.
-    SDL_SetTextureBlendMode(entry.levels[level],
-                            entry.opaque && opaqueTint ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-    return entry.levels[level];
+    SDL_SetTextureBlendMode(made, entry.opaque && opaqueTint ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    return made;
 }
 
 void GpuTextures::Create(const Texture& texture, Entry& entry) {
     texture.uploadedTo = this;
     entry.levels.resize(texture.LevelCount());
-    for (int level = entry.finest; level < texture.LevelCount() && !entry.levels[level]; ++level) {
+    entry.coarsest = std::min(entry.coarsest, texture.LevelCount() - 1);
+    for (int level = entry.finest; level <= entry.coarsest; ++level) {
+        if (entry.levels[level]) continue;
         const int width = Texture::SideAt(texture.Width(), level);
         const int height = Texture::SideAt(texture.Height(), level);
         entry.bytes += sizeof(Pixel) * width * height;
@@ -164,7 +174,7 @@ void GpuTextures::Create(const Texture& texture, Entry& entry) {
 void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel) {
     // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
     constexpr int STRIP_ROWS = 64;
-    const std::span levels = std::span(entry.levels).subspan(firstLevel);
+    const std::span levels = std::span(entry.levels).subspan(firstLevel, entry.coarsest - firstLevel + 1);
     const int levelCount = static_cast<int>(levels.size());
     const int grain = 1 << (levelCount - 1);
     const auto down = [&](int edge) { return edge / grain * grain; };

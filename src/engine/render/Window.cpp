@@ -244,6 +244,10 @@ int Window::KeptBatches() const {
     return device->keptBatches;
 }
 
+std::size_t Window::TextureBytes() const {
+    return device->textures->Bytes();
+}
+
 Window::Times Window::LastTimes() const {
     return device->times;
 }

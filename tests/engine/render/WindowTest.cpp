@@ -69,6 +69,35 @@ TEST_F(WindowTest, EditedPixelsShowUprightMirroredAndAtEverySize) {
     EXPECT_EQ(shot.At(270, 880), BLACK);
 }
 
+TEST_F(WindowTest, OnlyTheSizesDrawnWhileAPictureIsCopiedAreMadeAndOneThatShrinksFarGetsTheRest) {
+    const auto bytesOf = [](std::initializer_list<int> sides) {
+        std::size_t bytes = 0;
+        for (const int side : sides)
+            bytes += sizeof(Pixel) * side * side;
+        return bytes;
+    };
+    Shoot("- {SpriteRenderer: }");
+    const Ref<SpriteRenderer> renderer = Scenes::FindAll<SpriteRenderer>().front();
+    const std::size_t before = window.TextureBytes();
+    const auto bytesAtScale = [&](const Shared<Texture>& texture, float scale) {
+        renderer->sprite = Sprite::Create(texture, {0.5F, 0.5F}, 100);
+        renderer->node->SetLocalScale(scale);
+        const Bitmap shot = Shoot();
+        EXPECT_EQ(shot.At(270, 480), RED) << "at a scale of " << scale;
+        return window.TextureBytes() - before;
+    };
+    const auto picture = std::make_shared<Texture>(Bitmap(256, 256, RED));
+    ASSERT_EQ(picture->LevelCount(), 5);
+    EXPECT_EQ(bytesAtScale(picture, 1), bytesOf({256})) << "at its full size";
+    EXPECT_EQ(bytesAtScale(picture, 0.45F), bytesOf({256})) << "a little smaller, from the full size";
+    EXPECT_EQ(bytesAtScale(picture, 0.1F), bytesOf({256, 128, 64, 32, 16})) << "much smaller: every size";
+
+    const auto popping = std::make_shared<Texture>(Bitmap(256, 256, RED));
+    const std::size_t first = bytesOf({256, 128, 64, 32, 16});
+    EXPECT_EQ(bytesAtScale(popping, 0.2F) - first, bytesOf({128, 64})) << "from the half size to the one drawn";
+    EXPECT_EQ(bytesAtScale(popping, 1) - first, bytesOf({256, 128, 64})) << "grown to its full size";
+}
+
 TEST_F(WindowTest, ClearPixelsLeaveNoFringeAndAdditiveLightAdds) {
     Bitmap edge(2, 1, {0, 255, 0, 0});
     edge.At(0, 0) = RED;
