@@ -207,7 +207,10 @@ void GpuTextures::Drop(const Texture& texture) {
 
 void GpuTextures::KeepToBudget() {
     while (bytes > budget) {
-        const auto oldest = std::ranges::min_element(entries, {}, [](const auto& e) { return e.second.lastFrame; });
+        // Of those last drawn together, such as a scene's under a picture that covers it, the smallest go first: the
+        // largest would cost the most to make again, all at once, when they are drawn again.
+        const auto oldest = std::ranges::min_element(
+            entries, {}, [](const auto& e) { return std::pair(e.second.lastFrame, e.second.bytes); });
         if (oldest->second.lastFrame == frame) break;
         Drop(*oldest->first);
     }

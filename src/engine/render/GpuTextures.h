@@ -39,7 +39,7 @@ private:
         long lastFrame = 0;
     };
 
-    /// While the copies take more than their budget, drops those that have gone unused the longest.
+    /// While the copies take more than their budget, drops those that have gone unused the longest, smallest first.
     void KeepToBudget();
     void Create(const Texture& texture, Entry& entry);
     /// Fills that part of `firstLevel`, and of each coarser one that was made.
