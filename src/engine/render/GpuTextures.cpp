@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t BUDGET_BYTES = 24 << 20;
 constexpr std::size_t MAGNIFIED_BUDGET_BYTES = 4 * BUDGET_BYTES;
 
-/// Something that pops up from nothing passes through every level; starting here spares a decode for each.
+/// Something that pops up from nothing is first drawn from the smallest level and passes through every level; making
+/// all of them from here on spares a decode for each.
 constexpr int COARSEST_FIRST_LEVEL = 1;
 /// Each holds a whole picture in memory until it is uploaded.
 constexpr std::size_t DECODES_AT_ONCE = 4;
@@ -93,7 +94,8 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
         const bool finer = batch.level < entry.finest;
         if (finer || batch.level > entry.coarsest + 1) {
             if (finer) {
-                entry.finest = std::min(batch.level, COARSEST_FIRST_LEVEL);
+                const bool fromNothing = batch.level == texture->LevelCount() - 1;
+                entry.finest = fromNothing ? std::min(batch.level, COARSEST_FIRST_LEVEL) : batch.level;
             } else {
                 entry.coarsest = texture->LevelCount() - 1;
             }

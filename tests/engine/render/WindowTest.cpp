@@ -69,7 +69,7 @@ TEST_F(WindowTest, EditedPixelsShowUprightMirroredAndAtEverySize) {
     EXPECT_EQ(shot.At(270, 880), BLACK);
 }
 
-TEST_F(WindowTest, OnlyTheSizesDrawnWhileAPictureIsCopiedAreMadeAndOneThatShrinksFarGetsTheRest) {
+TEST_F(WindowTest, OnlyTheSizesDrawnWhenAPictureIsCopiedAreMadeSaveForOneThatPopsUpOrShrinksFar) {
     const auto bytesOf = [](std::initializer_list<int> sides) {
         std::size_t bytes = 0;
         for (const int side : sides)
@@ -94,8 +94,12 @@ TEST_F(WindowTest, OnlyTheSizesDrawnWhileAPictureIsCopiedAreMadeAndOneThatShrink
 
     const auto popping = std::make_shared<Texture>(Bitmap(256, 256, RED));
     const std::size_t first = bytesOf({256, 128, 64, 32, 16});
-    EXPECT_EQ(bytesAtScale(popping, 0.2F) - first, bytesOf({128, 64})) << "from the half size to the one drawn";
-    EXPECT_EQ(bytesAtScale(popping, 1) - first, bytesOf({256, 128, 64})) << "grown to its full size";
+    EXPECT_EQ(bytesAtScale(popping, 0.05F) - first, bytesOf({128, 64, 32, 16})) << "from nothing: all it will pass";
+    EXPECT_EQ(bytesAtScale(popping, 1) - first, bytesOf({256, 128, 64, 32, 16})) << "grown to its full size";
+
+    const auto small = std::make_shared<Texture>(Bitmap(256, 256, RED));
+    const std::size_t second = 2 * first;
+    EXPECT_EQ(bytesAtScale(small, 0.2F) - second, bytesOf({64})) << "small: only that size";
 }
 
 TEST_F(WindowTest, ClearPixelsLeaveNoFringeAndAdditiveLightAdds) {
