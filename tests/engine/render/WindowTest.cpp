@@ -102,6 +102,23 @@ TEST_F(WindowTest, OnlyTheSizesDrawnWhenAPictureIsCopiedAreMadeSaveForOneThatPop
     EXPECT_EQ(bytesAtScale(small, 0.2F) - second, bytesOf({64})) << "small: only that size";
 }
 
+TEST_F(WindowTest, OfThePicturesLeftUnusedTogetherTheSmallestAreDroppedFirst) {
+    constexpr std::size_t MIB = 1 << 20;
+    // Seen through, so that none hides the others.
+    const auto picture = [](int side) { return std::make_shared<Texture>(Bitmap(side, side, {255, 0, 0, 128})); };
+    Shoot("- {SpriteRenderer: }\n- {SpriteRenderer: }");
+    const std::vector<Ref<SpriteRenderer>> renderers = Scenes::FindAll<SpriteRenderer>();
+    const std::vector pictures{picture(2048), picture(1024), picture(1024), picture(512)};
+    const auto draw = [&](int first) {
+        for (int i = 0; i < 2; ++i)
+            renderers[i]->sprite = Sprite::Create(pictures[first + i], {0.5F, 0.5F}, 100);
+        Shoot();
+        return window.TextureBytes();
+    };
+    ASSERT_GE(draw(0), 20 * MIB);
+    EXPECT_GE(draw(2), 21 * MIB) << "the large one stays, as dropping the other was enough to keep to the budget";
+}
+
 TEST_F(WindowTest, ClearPixelsLeaveNoFringeAndAdditiveLightAdds) {
     Bitmap edge(2, 1, {0, 255, 0, 0});
     edge.At(0, 0) = RED;
