@@ -19,8 +19,11 @@ namespace engine {
 namespace {
 
 constexpr int MEASURING_SIZE = 1000;
-constexpr int PAGE_SIDE = 1024;
-constexpr std::size_t MAX_PAGES = 2;
+/// A page of the atlas is half as high as it is wide, since a screen's letters seldom fill more: the rest would take
+/// memory twice over, in the picture and in the renderer's copy.
+constexpr int PAGE_WIDTH = 1024;
+constexpr int PAGE_HEIGHT = 512;
+constexpr std::size_t MAX_PAGES = 4;
 /// Clear pixels around a letter, so that filtering never reaches its neighbour.
 constexpr int PADDING = 2;
 constexpr std::array RASTER_SIZES{16, 20, 26, 32, 40, 52, 64, 80, 104, 128, 180, 256};
@@ -114,19 +117,21 @@ struct Font::Face {
             PixelRect{inked.left - 1, inked.top - 1, inked.right + 1, inked.bottom + 1}.Intersection(ink.Area());
 
         const PixelRect place = Reserve(kept.Width(), kept.Height());
-        pages.back().Edit(place).Paste(ink.Cropped(kept), place.left, place.top);
+        Texture& page = pages.back();
+        page.Edit(place).Paste(ink.Cropped(kept), place.left, place.top);
         const float em = static_cast<float>(size);
-        constexpr float SIDE = PAGE_SIDE;
-        return {&pages.back(),
-                {place.left / SIDE, 1 - place.bottom / SIDE, place.Width() / SIDE, place.Height() / SIDE},
+        const auto width = static_cast<float>(page.Width());
+        const auto height = static_cast<float>(page.Height());
+        return {&page,
+                {place.left / width, 1 - place.bottom / height, place.Width() / width, place.Height() / height},
                 {(kept.left - origin.x) / em, (origin.y - kept.bottom) / em, kept.Width() / em, kept.Height() / em}};
     }
 
-    /// Fills the last page shelf by shelf.
+    /// Fills the last page shelf by shelf. A letter too high for a page gets a page as high as itself.
     PixelRect Reserve(int width, int height) {
-        if (shelf.right + width > PAGE_SIDE) shelf = {0, shelf.bottom, 0, shelf.bottom};
-        if (pages.empty() || shelf.top + height > PAGE_SIDE) {
-            pages.emplace_back(Bitmap(PAGE_SIDE, PAGE_SIDE), Texture::Kind::Atlas);
+        if (shelf.right + width > PAGE_WIDTH) shelf = {0, shelf.bottom, 0, shelf.bottom};
+        if (pages.empty() || shelf.top + height > pages.back().Height()) {
+            pages.emplace_back(Bitmap(PAGE_WIDTH, std::max(PAGE_HEIGHT, height)), Texture::Kind::Atlas);
             shelf = {};
         }
         const PixelRect place{shelf.right, shelf.top, shelf.right + width, shelf.top + height};

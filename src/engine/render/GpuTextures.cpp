@@ -16,7 +16,8 @@ namespace {
 constexpr std::size_t BUDGET_BYTES = 24 << 20;
 constexpr std::size_t MAGNIFIED_BUDGET_BYTES = 4 * BUDGET_BYTES;
 
-/// Something that pops up from nothing passes through every level; starting here spares a decode for each.
+/// Something that pops up from nothing is first drawn from the smallest level and passes through every level; making
+/// all of them from here on spares a decode for each.
 constexpr int COARSEST_FIRST_LEVEL = 1;
 /// Each holds a whole picture in memory until it is uploaded.
 constexpr std::size_t DECODES_AT_ONCE = 4;
@@ -88,13 +89,22 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
         if (!texture) continue;
         Entry& entry = entries[texture];
         entry.lastFrame = frame;
-        if (batch.level < entry.finest) {
-            entry.finest = std::min(batch.level, COARSEST_FIRST_LEVEL);
+        // Only the sizes that are drawn while a copy is made are made, and whatever is drawn a little smaller later
+        // comes from the smallest of them. Something that shrinks further gets every smaller size at once.
+        const bool finer = batch.level < entry.finest;
+        if (finer || batch.level > entry.coarsest + 1) {
+            if (finer) {
+                const bool fromNothing = batch.level == texture->LevelCount() - 1;
+                entry.finest = fromNothing ? std::min(batch.level, COARSEST_FIRST_LEVEL) : batch.level;
+            } else {
+                entry.coarsest = texture->LevelCount() - 1;
+            }
             if (std::ranges::count(missing, texture) == 0) missing.push_back(texture);
         } else if (!texture->stale.IsEmpty()) {
             Upload(texture->Pixels(), texture->stale, entry);
             uploaded = true;
         }
+        if (std::ranges::count(missing, texture) > 0) entry.coarsest = std::max(entry.coarsest, batch.level);
         texture->stale = {};
     }
 
@@ -140,16 +150,18 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint) {
     const Entry& entry = entries.at(&texture);
+    SDL_Texture* made = entry.levels[std::min(level, entry.coarsest)];
     // Without blending, a driver can skip whatever a backdrop hides.
-    SDL_SetTextureBlendMode(entry.levels[level],
-                            entry.opaque && opaqueTint ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-    return entry.levels[level];
+    SDL_SetTextureBlendMode(made, entry.opaque && opaqueTint ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    return made;
 }
 
 void GpuTextures::Create(const Texture& texture, Entry& entry) {
     texture.uploadedTo = this;
     entry.levels.resize(texture.LevelCount());
-    for (int level = entry.finest; level < texture.LevelCount() && !entry.levels[level]; ++level) {
+    entry.coarsest = std::min(entry.coarsest, texture.LevelCount() - 1);
+    for (int level = entry.finest; level <= entry.coarsest; ++level) {
+        if (entry.levels[level]) continue;
         const int width = Texture::SideAt(texture.Width(), level);
         const int height = Texture::SideAt(texture.Height(), level);
         entry.bytes += sizeof(Pixel) * width * height;
@@ -164,7 +176,7 @@ void GpuTextures::Create(const Texture& texture, Entry& entry) {
 void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel) {
     // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
     constexpr int STRIP_ROWS = 64;
-    const std::span levels = std::span(entry.levels).subspan(firstLevel);
+    const std::span levels = std::span(entry.levels).subspan(firstLevel, entry.coarsest - firstLevel + 1);
     const int levelCount = static_cast<int>(levels.size());
     const int grain = 1 << (levelCount - 1);
     const auto down = [&](int edge) { return edge / grain * grain; };
@@ -197,7 +209,10 @@ void GpuTextures::Drop(const Texture& texture) {
 
 void GpuTextures::KeepToBudget() {
     while (bytes > budget) {
-        const auto oldest = std::ranges::min_element(entries, {}, [](const auto& e) { return e.second.lastFrame; });
+        // Of those last drawn together, such as a scene's under a picture that covers it, the smallest go first: the
+        // largest would cost the most to make again, all at once, when they are drawn again.
+        const auto oldest = std::ranges::min_element(
+            entries, {}, [](const auto& e) { return std::pair(e.second.lastFrame, e.second.bytes); });
         if (oldest->second.lastFrame == frame) break;
         Drop(*oldest->first);
     }

@@ -26,20 +26,23 @@ public:
     /// A prepared texture, set to be drawn with a tint that is opaque or not. Null when the driver refused it.
     SDL_Texture* Get(const Texture& texture, int level, bool opaqueTint);
     void Drop(const Texture& texture);
+    /// What the copies take.
+    std::size_t Bytes() const { return bytes; }
 
 private:
     struct Entry {
         std::vector<SDL_Texture*> levels;
         int finest = std::numeric_limits<int>::max();
+        int coarsest = 0;
         bool opaque = true;
         std::size_t bytes = 0;
         long lastFrame = 0;
     };
 
-    /// While the copies take more than their budget, drops those that have gone unused the longest.
+    /// While the copies take more than their budget, drops those that have gone unused the longest, smallest first.
     void KeepToBudget();
     void Create(const Texture& texture, Entry& entry);
-    /// Fills that part of `firstLevel`, and of each coarser one.
+    /// Fills that part of `firstLevel`, and of each coarser one that was made.
     static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel = 0);
 
     SDL_Renderer* renderer;

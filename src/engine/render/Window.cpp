@@ -36,6 +36,8 @@ constexpr float WORTH_DRAWING_IN_PARTS = 0.8f;
 /// Clips nothing.
 constexpr PixelRect WHOLE{std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
                           std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
+/// A block this large or larger, such as a picture of 256 x 256 or a strip of one, is mapped on its own.
+constexpr int PICTURE_BYTES = 256 << 10;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -76,6 +78,9 @@ struct Video {
     explicit Video(bool offscreen) {
         // Else each thread that decodes or draws keeps a heap of its own, full of pictures that were freed long ago.
         mallopt(M_ARENA_MAX, 1);
+        // A picture gets pages of its own, which go back to the system as soon as it is freed. Left to itself the heap
+        // takes them in after the first large one is freed, and the next scene's pictures do not fit the holes.
+        mallopt(M_MMAP_THRESHOLD, PICTURE_BYTES);
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
         // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
@@ -326,6 +331,10 @@ float Window::LastDrawnShare() const {
 
 int Window::KeptBatches() const {
     return device->keptBatches;
+}
+
+std::size_t Window::TextureBytes() const {
+    return device->textures->Bytes();
 }
 
 Window::Times Window::LastTimes() const {

@@ -50,6 +50,8 @@ public:
     /// How many batches at the start of the last frame's draw list were copied whole from a picture kept from
     /// earlier frames, as they had not changed.
     int KeptBatches() const;
+    /// What the renderer's copies of the pictures take.
+    std::size_t TextureBytes() const;
 
     /// From a mouse event's position (y down) to the screen's units (y up).
     Vec2 WindowToScreen(Vec2 point) const;

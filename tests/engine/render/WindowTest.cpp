@@ -69,6 +69,56 @@ TEST_F(WindowTest, EditedPixelsShowUprightMirroredAndAtEverySize) {
     EXPECT_EQ(shot.At(270, 880), BLACK);
 }
 
+TEST_F(WindowTest, OnlyTheSizesDrawnWhenAPictureIsCopiedAreMadeSaveForOneThatPopsUpOrShrinksFar) {
+    const auto bytesOf = [](std::initializer_list<int> sides) {
+        std::size_t bytes = 0;
+        for (const int side : sides)
+            bytes += sizeof(Pixel) * side * side;
+        return bytes;
+    };
+    Shoot("- {SpriteRenderer: }");
+    const Ref<SpriteRenderer> renderer = Scenes::FindAll<SpriteRenderer>().front();
+    const std::size_t before = window.TextureBytes();
+    const auto bytesAtScale = [&](const Shared<Texture>& texture, float scale) {
+        renderer->sprite = Sprite::Create(texture, {0.5F, 0.5F}, 100);
+        renderer->node->SetLocalScale(scale);
+        const Bitmap shot = Shoot();
+        EXPECT_EQ(shot.At(270, 480), RED) << "at a scale of " << scale;
+        return window.TextureBytes() - before;
+    };
+    const auto picture = std::make_shared<Texture>(Bitmap(256, 256, RED));
+    ASSERT_EQ(picture->LevelCount(), 5);
+    EXPECT_EQ(bytesAtScale(picture, 1), bytesOf({256})) << "at its full size";
+    EXPECT_EQ(bytesAtScale(picture, 0.45F), bytesOf({256})) << "a little smaller, from the full size";
+    EXPECT_EQ(bytesAtScale(picture, 0.1F), bytesOf({256, 128, 64, 32, 16})) << "much smaller: every size";
+
+    const auto popping = std::make_shared<Texture>(Bitmap(256, 256, RED));
+    const std::size_t first = bytesOf({256, 128, 64, 32, 16});
+    EXPECT_EQ(bytesAtScale(popping, 0.05F) - first, bytesOf({128, 64, 32, 16})) << "from nothing: all it will pass";
+    EXPECT_EQ(bytesAtScale(popping, 1) - first, bytesOf({256, 128, 64, 32, 16})) << "grown to its full size";
+
+    const auto small = std::make_shared<Texture>(Bitmap(256, 256, RED));
+    const std::size_t second = 2 * first;
+    EXPECT_EQ(bytesAtScale(small, 0.2F) - second, bytesOf({64})) << "small: only that size";
+}
+
+TEST_F(WindowTest, OfThePicturesLeftUnusedTogetherTheSmallestAreDroppedFirst) {
+    constexpr std::size_t MIB = 1 << 20;
+    // Seen through, so that none hides the others.
+    const auto picture = [](int side) { return std::make_shared<Texture>(Bitmap(side, side, {255, 0, 0, 128})); };
+    Shoot("- {SpriteRenderer: }\n- {SpriteRenderer: }");
+    const std::vector<Ref<SpriteRenderer>> renderers = Scenes::FindAll<SpriteRenderer>();
+    const std::vector pictures{picture(2048), picture(1024), picture(1024), picture(512)};
+    const auto draw = [&](int first) {
+        for (int i = 0; i < 2; ++i)
+            renderers[i]->sprite = Sprite::Create(pictures[first + i], {0.5F, 0.5F}, 100);
+        Shoot();
+        return window.TextureBytes();
+    };
+    ASSERT_GE(draw(0), 20 * MIB);
+    EXPECT_GE(draw(2), 21 * MIB) << "the large one stays, as dropping the other was enough to keep to the budget";
+}
+
 TEST_F(WindowTest, ClearPixelsLeaveNoFringeAndAdditiveLightAdds) {
     Bitmap edge(2, 1, {0, 255, 0, 0});
     edge.At(0, 0) = RED;
