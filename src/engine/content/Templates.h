@@ -9,7 +9,7 @@ inline bool IsComponentKey(std::string_view key) {
 }
 
 /// A node's description with every `use` in it replaced by its template, and the overrides applied.
-Value ExpandTemplates(const Value& node);
+Value ExpandTemplates(Value node);
 void ForgetTemplateFiles();
 
 }  // namespace engine
