@@ -1,3 +1,4 @@
+#include "engine/content/NodeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Tree.h"
 #include "support/EngineTest.h"
@@ -12,6 +13,12 @@ std::string story;
 
 class Narrator : public Component {
 public:
+    Narrator() { ++alive; }
+    Narrator(const Narrator&) = delete;
+    Narrator& operator=(const Narrator&) = delete;
+    ~Narrator() override { --alive; }
+    static inline int alive = 0;
+
     void Tell(const char* event) const { story += fmt::format("{}.{} ", node->Name(), event); }
 
     Task<> SaveSlowly() {
@@ -55,6 +62,7 @@ COMPONENT(Narrator)
 class LifeCycle : public EngineTest {
 protected:
     LifeCycle() { story.clear(); }
+    ~LifeCycle() override { SceneBuilder::timeInAFrame = SceneBuilder::TIME_IN_A_FRAME; }
     static std::string Told() { return std::exchange(story, {}); }
     static Ref<Narrator> Quiet(const std::string& name) { return Node::Create(name)->Add<Narrator>(); }
 };
@@ -99,6 +107,63 @@ TEST_F(LifeCycle, TheOldSceneGoesBeforeTheNewWakesAndAFaultySceneChangesNothing)
     EXPECT_THAT(Told(), testing::StartsWith("Old.disable Old.destroy New.create New.enable New.start"));
     EXPECT_TRUE(load.IsDone());
     EXPECT_TRUE(kept);
+}
+
+TEST_F(LifeCycle, AGradualLoadBuildsAStepAFrameWhileTheOldSceneRuns) {
+    WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
+    WriteAsset("scenes/New.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {name: C, Narrator: }");
+    Scenes::Load("Old");
+    FrameLoop::Step();
+    SceneBuilder::timeInAFrame = {};
+
+    const SceneLoad load = Scenes::LoadAsync("New");
+    std::vector<float> progress;
+    while (!load.IsDone()) {
+        Told();
+        FrameLoop::Step();
+        progress.push_back(load.Progress());
+        if (!load.IsDone()) {
+            EXPECT_THAT(Told(), HasSubstr("Old.frame Old.late"));
+        }
+    }
+    // The file, each root, each component's fields, and then the change.
+    ASSERT_EQ(progress.size(), 8);
+    EXPECT_TRUE(std::ranges::is_sorted(progress, std::less_equal<>()) && progress[0] < progress[6]);
+    EXPECT_FLOAT_EQ(progress[6], 0.9F);
+    EXPECT_EQ(progress[7], 1);
+    EXPECT_EQ(Scenes::ActiveName(), "New");
+}
+
+TEST_F(LifeCycle, AFaultHalfWayThroughAGradualLoadLeavesTheOldSceneAndNothingOfTheNew) {
+    WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
+    WriteAsset("scenes/BadRoot.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Nonsense: }");
+    WriteAsset("scenes/BadField.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Narrator: {chatty: 7}}");
+    WriteAsset("scenes/Fine.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }");
+    Scenes::Load("Old");
+    FrameLoop::Step();
+    SceneBuilder::timeInAFrame = {};
+
+    for (const char* scene : {"BadRoot", "BadField"}) {
+        const SceneLoad load = Scenes::LoadAsync(scene);
+        FrameLoop::Run(3 / 60.0);
+        EXPECT_FALSE(load.IsDone()) << scene;
+        FrameLoop::Run(0.2);
+        ASSERT_TRUE(load.IsDone()) << scene;
+        EXPECT_THROW(load.operator co_await().Result(), ContentError) << scene;
+        EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(std::string(scene) + ".yaml:3"))) << scene;
+        EXPECT_EQ(Scenes::ActiveName(), "Old");
+        EXPECT_EQ(Narrator::alive, 1) << scene;
+        Told();
+        FrameLoop::Step();
+        EXPECT_THAT(Told(), HasSubstr("Old.frame Old.late"));
+    }
+
+    // Nor does a load that the game's end cuts short.
+    Scenes::LoadAsync("Fine");
+    FrameLoop::Run(3 / 60.0);
+    EXPECT_EQ(Narrator::alive, 3);
+    FrameLoop::Shutdown();
+    EXPECT_EQ(Narrator::alive, 0);
 }
 
 TEST_F(LifeCycle, AFailingCallbackIsLoggedWithItsPathAndTheGameGoesOn) {
