@@ -183,6 +183,9 @@ SceneBuilder::~SceneBuilder() = default;
 
 void SceneBuilder::Step() {
     if (rootsAdded < descriptions.Size()) {
+        if (ReadATemplateFileFor(descriptions[static_cast<int>(rootsAdded)])) {
+            return;
+        }
         Value expanded = ExpandTemplates(std::move(descriptions.Items()[rootsAdded]));
         ++rootsAdded;
         builder->AddNode(expanded);

@@ -10,9 +10,9 @@ namespace engine {
 /// Builds dormant nodes from a list of descriptions; `Tree::Enter` wakes them. Throws ContentError and leaves nothing.
 std::vector<Ref<Node>> BuildScene(Value nodes);
 
-/// The same, a step at a time: each root's templates and nodes, then the fields of one component after another, as
-/// references may point forward. A step that throws ContentError leaves the builder spoilt; destroying a builder that
-/// has not been taken from destroys what it built.
+/// The same, a step at a time: for each root, each template file that it needs and then its nodes; then the fields of
+/// one component after another, as references may point forward. A step that throws ContentError spoils the builder.
+/// Destroying a builder that has not been taken from destroys what it built.
 class SceneBuilder {
 public:
     explicit SceneBuilder(Value nodes);

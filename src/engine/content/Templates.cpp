@@ -1,6 +1,7 @@
 #include "engine/content/Templates.h"
 
 #include <deque>
+#include <set>
 
 #include "engine/content/Fields.h"
 
@@ -10,12 +11,57 @@ namespace {
 constexpr int DEEPEST_NESTING = 64;
 
 std::map<std::string, Value> files;
+/// Those that reading ahead could not read; their expansion says why, and where they are used.
+std::set<std::string, std::less<>> unreadable;
 
 const Value& TemplateFile(const std::string& key) {
     if (!files.contains(key)) {
         files.emplace(key, Value::LoadYaml(Assets::FileOf("templates", key, ".yaml")));
     }
     return files.at(key);
+}
+
+std::optional<std::string> FirstUnreadInChanges(const Value& changes, int depth);
+
+/// Along the same paths as `Expand`, the first file that it would read and that is not read yet. A template chosen by
+/// a parameter is found only by expanding.
+std::optional<std::string> FirstUnread(const Value& node, int depth) {
+    if (depth > DEEPEST_NESTING || !node.IsMap()) {
+        return std::nullopt;
+    }
+    if (const Value* use = node.Find("use"); use && use->IsText()) {
+        const std::string key = use->AsString();
+        if (!key.starts_with('$') && key.find("${") == std::string::npos && !unreadable.contains(key)) {
+            if (!files.contains(key)) {
+                return key;
+            }
+            if (std::optional<std::string> inner = FirstUnread(files.at(key), depth + 1)) {
+                return inner;
+            }
+        }
+    }
+    return FirstUnreadInChanges(node, depth);
+}
+
+std::optional<std::string> FirstUnreadInChanges(const Value& changes, int depth) {
+    if (const Value* children = changes.Find("children"); children && children->IsList()) {
+        for (const Value& child : children->Items()) {
+            if (std::optional<std::string> key = FirstUnread(child, depth + 1)) {
+                return key;
+            }
+        }
+    }
+    if (const Value* with = changes.Find("with"); with && with->IsMap()) {
+        for (const Value::Member& inner : with->Members()) {
+            if (!inner.value.IsMap()) {
+                continue;
+            }
+            if (std::optional<std::string> key = FirstUnreadInChanges(inner.value, depth)) {
+                return key;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 /// "$name" takes the parameter's whole value, and "${name}" its text.
@@ -132,8 +178,21 @@ Value Expand(Value node, int depth) {
 Value ExpandTemplates(Value node) {
     return Expand(std::move(node), 0);
 }
+bool ReadATemplateFileFor(const Value& node) {
+    const std::optional<std::string> key = FirstUnread(node, 0);
+    if (key) {
+        try {
+            TemplateFile(*key);
+        } catch (const ContentError&) {
+            unreadable.insert(*key);
+        }
+    }
+    return key.has_value();
+}
+
 void ForgetTemplateFiles() {
     files.clear();
+    unreadable.clear();
 }
 
 }  // namespace engine

@@ -111,7 +111,9 @@ TEST_F(LifeCycle, TheOldSceneGoesBeforeTheNewWakesAndAFaultySceneChangesNothing)
 
 TEST_F(LifeCycle, AGradualLoadBuildsAStepAFrameWhileTheOldSceneRuns) {
     WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
-    WriteAsset("scenes/New.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {name: C, Narrator: }");
+    WriteAsset("scenes/New.yaml", "- {name: A, Narrator: }\n- {use: row, Narrator: }\n- {name: C, Narrator: }");
+    WriteAsset("templates/row.yaml", "children: [{use: knob}]");
+    WriteAsset("templates/knob.yaml", "{}");
     Scenes::Load("Old");
     FrameLoop::Step();
     SceneBuilder::timeInAFrame = {};
@@ -126,12 +128,13 @@ TEST_F(LifeCycle, AGradualLoadBuildsAStepAFrameWhileTheOldSceneRuns) {
             EXPECT_THAT(Told(), HasSubstr("Old.frame Old.late"));
         }
     }
-    // The file, each root, each component's fields, and then the change.
-    ASSERT_EQ(progress.size(), 8);
-    EXPECT_TRUE(std::ranges::is_sorted(progress, std::less_equal<>()) && progress[0] < progress[6]);
-    EXPECT_FLOAT_EQ(progress[6], 0.9F);
-    EXPECT_EQ(progress[7], 1);
+    // The file, the first root, the two template files, the other roots, each component's fields, and the change.
+    ASSERT_EQ(progress.size(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(progress) && progress[0] < progress[8]);
+    EXPECT_FLOAT_EQ(progress[8], 0.9F);
+    EXPECT_EQ(progress[9], 1);
     EXPECT_EQ(Scenes::ActiveName(), "New");
+    EXPECT_TRUE(Scenes::Find("row/knob"));
 }
 
 TEST_F(LifeCycle, AFaultHalfWayThroughAGradualLoadLeavesTheOldSceneAndNothingOfTheNew) {
