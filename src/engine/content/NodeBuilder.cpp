@@ -177,13 +177,14 @@ std::vector<Ref<Node>> BuildScene(Value nodes) {
 }
 
 SceneBuilder::SceneBuilder(Value nodes) : descriptions(std::move(nodes)), builder(std::make_unique<Builder>()) {
+    // Anything but a list fails here, before a step.
     descriptions.Items();
 }
 SceneBuilder::~SceneBuilder() = default;
 
 void SceneBuilder::Step() {
     if (rootsAdded < descriptions.Size()) {
-        if (ReadATemplateFileFor(descriptions[static_cast<int>(rootsAdded)])) {
+        if (ReadATemplateFileFor(descriptions.Items()[rootsAdded])) {
             return;
         }
         Value expanded = ExpandTemplates(std::move(descriptions.Items()[rootsAdded]));

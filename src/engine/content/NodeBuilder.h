@@ -20,7 +20,7 @@ public:
     SceneBuilder& operator=(const SceneBuilder&) = delete;
     ~SceneBuilder();
 
-    /// How long a gradual scene load steps a builder in a frame, taking at least one step.
+    /// How long a gradual scene load steps a builder in a frame, taking at least one step; at 0, one step a frame.
     static constexpr std::chrono::microseconds TIME_IN_A_FRAME{3000};
     static inline std::chrono::microseconds timeInAFrame = TIME_IN_A_FRAME;
 
