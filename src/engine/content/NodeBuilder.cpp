@@ -69,25 +69,25 @@ Vec3 ReadScale(const Value& value) {
     return {scale.x, scale.y, value.Size() == 2 ? 1 : scale.z};
 }
 
+}  // namespace
+
 /// Makes every node and component first, and reads the fields afterwards, so that references may point forward.
-class Builder {
+class SceneBuilder::Builder {
 public:
     Builder() = default;
     Builder(const Builder&) = delete;
     Builder& operator=(const Builder&) = delete;
-    ~Builder() {
-        rootsBeingBuilt = outerRoots;
-        Tree::Destroy(roots);
-    }
+    ~Builder() { Tree::Destroy(roots); }
 
-    Ref<Node> AddNode(const Value& description, const Ref<Node>& parent = {}) {
+    /// Takes the components' values out of the description.
+    Ref<Node> AddNode(Value& description, const Ref<Node>& parent = {}) {
         const Ref<Node> node = Tree::CreateDormant(description["name"].AsString(), parent);
         if (!parent) {
             roots.push_back(node);
         }
-        for (const auto& [key, value] : description.Members()) {
+        for (auto& [key, value] : description.Members()) {
             if (IsComponentKey(key)) {
-                AddComponent(*node, key.substr(0, key.find('#')), value);
+                AddComponent(*node, key.substr(0, key.find('#')), std::move(value));
             } else {
                 SetProperty(*node, key, value);
             }
@@ -95,22 +95,42 @@ public:
         if (description.Has("rect")) {
             ApplyRect(description["rect"], node->Rect());
         }
-        for (const Value& child : description["children"].Items()) {
-            AddNode(child, node);
+        if (Value* children = description.Find("children")) {
+            for (Value& child : children->Items()) {
+                AddNode(child, node);
+            }
         }
         return node;
     }
 
-    std::vector<Ref<Node>> Finish() {
-        rootsBeingBuilt = &roots;
-        for (const Unread& entry : unread) {
+    /// The fields of the next component. Until then, references look among these roots last.
+    void ReadNext() {
+        const Waiting& entry = unread.at(read);
+        const std::vector<Ref<Node>>* outerRoots = std::exchange(rootsBeingBuilt, &roots);
+        try {
             FieldReader(Format::Content, entry.node).ReadFields(entry.values, entry.fields);
+        } catch (...) {
+            rootsBeingBuilt = outerRoots;
+            throw;
         }
+        rootsBeingBuilt = outerRoots;
+        ++read;
+    }
+    std::size_t Unread() const { return unread.size() - read; }
+    std::size_t Components() const { return unread.size(); }
+
+    std::vector<Ref<Node>> Finish() {
+        while (Unread() > 0) {
+            ReadNext();
+        }
+        unread.clear();
         return std::exchange(roots, {});
     }
 
+    std::vector<Ref<Node>> roots;
+
 private:
-    struct Unread {
+    struct Waiting {
         Ref<Node> node;
         Value values;
         Fields fields;
@@ -141,27 +161,62 @@ private:
         values.Erase("enabled");
         Component* component = type->create();
         Tree::Attach(node, *component, enabled);
-        unread.push_back({node, std::move(values), type->fields(*component)});
+        unread.push_back(Waiting{node, std::move(values), type->fields(*component)});
     }
 
-    const std::vector<Ref<Node>>* outerRoots = rootsBeingBuilt;
-    std::vector<Ref<Node>> roots;
-    std::vector<Unread> unread;
+    std::vector<Waiting> unread;
+    std::size_t read = 0;
 };
 
-}  // namespace
-
-std::vector<Ref<Node>> BuildScene(const Value& nodes) {
-    Builder builder;
-    for (const Value& node : nodes.Items()) {
-        builder.AddNode(ExpandTemplates(node));
+std::vector<Ref<Node>> BuildScene(Value nodes) {
+    SceneBuilder builder(std::move(nodes));
+    while (!builder.IsDone()) {
+        builder.Step();
     }
-    return builder.Finish();
+    return builder.Take();
+}
+
+SceneBuilder::SceneBuilder(Value nodes) : descriptions(std::move(nodes)), builder(std::make_unique<Builder>()) {
+    // Anything but a list fails here, before a step.
+    descriptions.Items();
+}
+SceneBuilder::~SceneBuilder() = default;
+
+void SceneBuilder::Step() {
+    if (rootsAdded < descriptions.Size()) {
+        if (ReadATemplateFileFor(descriptions.Items()[rootsAdded])) {
+            return;
+        }
+        Value expanded = ExpandTemplates(std::move(descriptions.Items()[rootsAdded]));
+        ++rootsAdded;
+        builder->AddNode(expanded);
+    } else if (builder->Unread() > 0) {
+        builder->ReadNext();
+    }
+}
+
+bool SceneBuilder::IsDone() const {
+    return rootsAdded == descriptions.Size() && builder->Unread() == 0;
+}
+
+float SceneBuilder::Progress() const {
+    // Making the nodes and reading their fields take about as long as each other.
+    const auto share = [](std::size_t done, std::size_t all) {
+        return all == 0 ? 1.0F : static_cast<float>(done) / static_cast<float>(all);
+    };
+    const float made = share(rootsAdded, descriptions.Size());
+    const float read = made < 1 ? 0 : share(builder->Components() - builder->Unread(), builder->Components());
+    return (made + read) / 2;
+}
+
+std::vector<Ref<Node>> SceneBuilder::Take() {
+    return builder->Finish();
 }
 
 void BuildTemplate(const std::string& key, Ref<Node>& root) {
-    Builder builder;
-    root = builder.AddNode(ExpandTemplates(Value::Map({{"use", key}})));
+    SceneBuilder::Builder builder;
+    Value description = ExpandTemplates(Value::Map({{"use", key}}));
+    root = builder.AddNode(description);
     builder.Finish();
 }
 

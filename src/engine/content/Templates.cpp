@@ -1,6 +1,7 @@
 #include "engine/content/Templates.h"
 
 #include <deque>
+#include <set>
 
 #include "engine/content/Fields.h"
 
@@ -10,12 +11,57 @@ namespace {
 constexpr int DEEPEST_NESTING = 64;
 
 std::map<std::string, Value> files;
+/// Those that reading ahead could not read; their expansion says why, and where they are used.
+std::set<std::string, std::less<>> unreadable;
 
 const Value& TemplateFile(const std::string& key) {
     if (!files.contains(key)) {
         files.emplace(key, Value::LoadYaml(Assets::FileOf("templates", key, ".yaml")));
     }
     return files.at(key);
+}
+
+std::optional<std::string> FirstUnreadInChanges(const Value& changes, int depth);
+
+/// Along the same paths as `Expand`, the first file that it would read and that is not read yet. A template chosen by
+/// a parameter is found only by expanding.
+std::optional<std::string> FirstUnread(const Value& node, int depth) {
+    if (depth > DEEPEST_NESTING || !node.IsMap()) {
+        return std::nullopt;
+    }
+    if (const Value* use = node.Find("use"); use && use->IsText()) {
+        const std::string key = use->AsString();
+        if (!key.starts_with('$') && key.find("${") == std::string::npos && !unreadable.contains(key)) {
+            if (!files.contains(key)) {
+                return key;
+            }
+            if (std::optional<std::string> inner = FirstUnread(files.at(key), depth + 1)) {
+                return inner;
+            }
+        }
+    }
+    return FirstUnreadInChanges(node, depth);
+}
+
+std::optional<std::string> FirstUnreadInChanges(const Value& changes, int depth) {
+    if (const Value* children = changes.Find("children"); children && children->IsList()) {
+        for (const Value& child : children->Items()) {
+            if (std::optional<std::string> key = FirstUnread(child, depth + 1)) {
+                return key;
+            }
+        }
+    }
+    if (const Value* with = changes.Find("with"); with && with->IsMap()) {
+        for (const Value::Member& inner : with->Members()) {
+            if (!inner.value.IsMap()) {
+                continue;
+            }
+            if (std::optional<std::string> key = FirstUnreadInChanges(inner.value, depth)) {
+                return key;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 /// "$name" takes the parameter's whole value, and "${name}" its text.
@@ -65,67 +111,88 @@ Value* FindInside(Value& node, std::string_view path) {
     return nullptr;
 }
 
-Value Expand(const Value& node, int depth);
+Value Expand(Value node, int depth);
 
-void Override(Value& node, const Value& changes, int depth) {
-    for (const auto& [key, change] : changes.Members()) {
+/// Takes what it applies out of `changes`.
+void Override(Value& node, Value& changes, int depth) {
+    for (auto& [key, change] : changes.Members()) {
         if (key == "children") {
             Value& children = node.Has(key) ? *node.Find(key) : node.Set(key, Value::List());
-            for (const Value& child : change.Items()) {
-                children.Push(Expand(child, depth + 1));
+            for (Value& child : change.Items()) {
+                children.Push(Expand(std::move(child), depth + 1));
             }
         } else if (IsComponentKey(key) && change == Value("remove")) {
             node.Erase(key);
         } else if ((IsComponentKey(key) || key == "rect") && node.Has(key)) {
-            for (const auto& [field, value] : change.Members()) {
-                node.Find(key)->Set(field, value);
+            for (auto& [field, value] : change.Members()) {
+                node.Find(key)->Set(field, std::move(value));
             }
         } else if (key != "with") {
-            node.Set(key, change);
+            node.Set(key, std::move(change));
         }
     }
-    for (const auto& [path, innerChanges] : changes["with"].Members()) {
-        Value* inner = FindInside(node, path);
-        if (!inner) {
-            innerChanges.Fail("there is no node '" + path + "' inside");
+    if (Value* with = changes.Find("with")) {
+        for (auto& [path, innerChanges] : with->Members()) {
+            Value* inner = FindInside(node, path);
+            if (!inner) {
+                innerChanges.Fail("there is no node '" + path + "' inside");
+            }
+            Override(*inner, innerChanges, depth);
         }
-        Override(*inner, innerChanges, depth);
     }
 }
 
-Value Expand(const Value& node, int depth) {
+Value Expand(Value node, int depth) {
     if (depth > DEEPEST_NESTING) {
         node.Fail("a template uses itself");
     }
     Value expanded = Value::Map();
-    Value changes = node;
     if (const Value* use = node.Find("use")) {
-        changes.Erase("use");
+        const std::string key = use->AsString();
         Value body;
-        FieldReader::At(*use, [&] { body = TemplateFile(use->AsString()); });
-        Value parameters = body["params"];
-        body.Erase("params");
-        for (auto& [name, parameter] : parameters.Members()) {
-            parameter = node.Has(name) ? node[name] : parameter;
-            changes.Erase(name);
+        FieldReader::At(*use, [&] { body = TemplateFile(key); });
+        Value parameters;
+        if (Value* declared = body.Find("params")) {
+            parameters = std::move(*declared);
+            body.Erase("params");
         }
+        for (auto& [name, parameter] : parameters.Members()) {
+            if (Value* given = node.Find(name)) {
+                parameter = std::move(*given);
+                node.Erase(name);
+            }
+        }
+        node.Erase("use");
         Substitute(body, parameters);
         if (!body.Has("name")) {
-            body.Set("name", std::filesystem::path(use->AsString()).filename().string());
+            body.Set("name", std::filesystem::path(key).filename().string());
         }
-        expanded = Expand(body, depth + 1);
+        expanded = Expand(std::move(body), depth + 1);
     }
-    Override(expanded, changes, depth);
+    Override(expanded, node, depth);
     return expanded;
 }
 
 }  // namespace
 
-Value ExpandTemplates(const Value& node) {
-    return Expand(node, 0);
+Value ExpandTemplates(Value node) {
+    return Expand(std::move(node), 0);
 }
+bool ReadATemplateFileFor(const Value& node) {
+    const std::optional<std::string> key = FirstUnread(node, 0);
+    if (key) {
+        try {
+            TemplateFile(*key);
+        } catch (const ContentError&) {
+            unreadable.insert(*key);
+        }
+    }
+    return key.has_value();
+}
+
 void ForgetTemplateFiles() {
     files.clear();
+    unreadable.clear();
 }
 
 }  // namespace engine

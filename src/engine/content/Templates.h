@@ -9,7 +9,10 @@ inline bool IsComponentKey(std::string_view key) {
 }
 
 /// A node's description with every `use` in it replaced by its template, and the overrides applied.
-Value ExpandTemplates(const Value& node);
+Value ExpandTemplates(Value node);
+/// Reads one of the template files that expanding `node` will need, so that the expansion need not read them all at
+/// once. False when none is left to read.
+bool ReadATemplateFileFor(const Value& node);
 void ForgetTemplateFiles();
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct Request {
     std::string name;
     bool gradual;
     SceneLoad load;
-    std::optional<std::vector<Ref<Node>>> built;
+    /// From the first step on. Dropping it destroys what it has built.
+    std::unique_ptr<SceneBuilder> builder;
 };
 
 std::deque<Request> requests;
@@ -35,12 +36,25 @@ std::map<std::string, std::string, std::less<>> Index() {
     return index;
 }
 
-std::vector<Ref<Node>> Build(const std::string& name) {
+std::unique_ptr<SceneBuilder> StartBuilding(const std::string& name) {
     const auto index = Index();
     if (!index.contains(name)) {
         throw ContentError("there is no scene '" + name + "'");
     }
-    return BuildScene(Value::LoadYaml(Assets::FileOf("scenes", index.at(name), ".yaml")));
+    return std::make_unique<SceneBuilder>(Value::LoadYaml(Assets::FileOf("scenes", index.at(name), ".yaml")));
+}
+
+/// The file is a step, then each step of the builder; a gradual load stops once its time in this frame is up.
+void BuildSome(Request& request) {
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        if (!request.builder) {
+            request.builder = StartBuilding(request.name);
+        } else {
+            request.builder->Step();
+        }
+    } while (!request.builder->IsDone() &&
+             (!request.gradual || std::chrono::steady_clock::now() - start < SceneBuilder::timeInAFrame));
 }
 
 void Collect(const Ref<Node>& node, const std::function<bool(const Node&)>& wanted, bool includeInactive,
@@ -79,7 +93,7 @@ bool Scenes::IsLoading() {
 }
 
 SceneLoad Scenes::Enqueue(std::string name, bool gradual) {
-    return requests.emplace_back(std::move(name), gradual, SceneLoad(), std::nullopt).load;
+    return requests.emplace_back(std::move(name), gradual, SceneLoad(), nullptr).load;
 }
 
 void Scenes::AdvanceLoads() {
@@ -87,17 +101,19 @@ void Scenes::AdvanceLoads() {
         return;
     }
     // The new scene is built while the old one stands, so that a fault in it costs nothing and shared assets stay.
-    if (Request& next = requests.front(); !next.built) {
+    // A gradual load builds over frames and changes the scene in a frame of its own.
+    if (Request& next = requests.front(); !next.builder || !next.builder->IsDone()) {
         try {
-            next.built = Build(next.name);
+            BuildSome(next);
         } catch (const std::exception& error) {
             Log::Error(error.what());
             const SceneLoad failed = next.load;
+            next.builder.reset();
             requests.pop_front();
             failed.ended.SetException(std::current_exception());
             return;
         }
-        *next.load.progress = PROGRESS_WHEN_BUILT;
+        *next.load.progress = PROGRESS_WHEN_BUILT * next.builder->Progress();
         if (next.gradual) {
             return;
         }
@@ -113,7 +129,7 @@ void Scenes::AdvanceLoads() {
     malloc_trim(0);
     activeName = request.name;
     Time::sceneLoadedAt = Time::Now();
-    Tree::Enter(*request.built);
+    Tree::Enter(request.builder->Take());
     try {
         onLoaded(request.name);
     } catch (...) {
@@ -124,9 +140,8 @@ void Scenes::AdvanceLoads() {
 }
 
 void Scenes::Reset() {
-    for (const Request& request : std::exchange(requests, {})) {
-        Tree::Destroy(request.built.value_or(std::vector<Ref<Node>>()));
-    }
+    // Dropping a request destroys what its builder has built.
+    const std::deque<Request> dropped = std::exchange(requests, {});
     activeName.clear();
 }
 

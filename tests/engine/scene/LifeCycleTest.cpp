@@ -1,3 +1,4 @@
+#include "engine/content/NodeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Tree.h"
 #include "support/EngineTest.h"
@@ -12,6 +13,12 @@ std::string story;
 
 class Narrator : public Component {
 public:
+    Narrator() { ++alive; }
+    Narrator(const Narrator&) = delete;
+    Narrator& operator=(const Narrator&) = delete;
+    ~Narrator() override { --alive; }
+    static inline int alive = 0;
+
     void Tell(const char* event) const { story += fmt::format("{}.{} ", node->Name(), event); }
 
     Task<> SaveSlowly() {
@@ -55,6 +62,7 @@ COMPONENT(Narrator)
 class LifeCycle : public EngineTest {
 protected:
     LifeCycle() { story.clear(); }
+    ~LifeCycle() override { SceneBuilder::timeInAFrame = SceneBuilder::TIME_IN_A_FRAME; }
     static std::string Told() { return std::exchange(story, {}); }
     static Ref<Narrator> Quiet(const std::string& name) { return Node::Create(name)->Add<Narrator>(); }
 };
@@ -99,6 +107,66 @@ TEST_F(LifeCycle, TheOldSceneGoesBeforeTheNewWakesAndAFaultySceneChangesNothing)
     EXPECT_THAT(Told(), testing::StartsWith("Old.disable Old.destroy New.create New.enable New.start"));
     EXPECT_TRUE(load.IsDone());
     EXPECT_TRUE(kept);
+}
+
+TEST_F(LifeCycle, AGradualLoadBuildsAStepAFrameWhileTheOldSceneRuns) {
+    WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
+    WriteAsset("scenes/New.yaml", "- {name: A, Narrator: }\n- {use: row, Narrator: }\n- {name: C, Narrator: }");
+    WriteAsset("templates/row.yaml", "children: [{use: knob}]");
+    WriteAsset("templates/knob.yaml", "{}");
+    Scenes::Load("Old");
+    FrameLoop::Step();
+    SceneBuilder::timeInAFrame = {};
+
+    const SceneLoad load = Scenes::LoadAsync("New");
+    std::vector<float> progress;
+    while (!load.IsDone()) {
+        Told();
+        FrameLoop::Step();
+        progress.push_back(load.Progress());
+        if (!load.IsDone()) {
+            EXPECT_THAT(Told(), HasSubstr("Old.frame Old.late"));
+        }
+    }
+    // The file, the first root, the two template files, the other roots, each component's fields, and the change.
+    ASSERT_EQ(progress.size(), 10);
+    EXPECT_TRUE(std::ranges::is_sorted(progress) && progress[0] < progress[8]);
+    EXPECT_FLOAT_EQ(progress[8], 0.9F);
+    EXPECT_EQ(progress[9], 1);
+    EXPECT_EQ(Scenes::ActiveName(), "New");
+    EXPECT_TRUE(Scenes::Find("row/knob"));
+}
+
+TEST_F(LifeCycle, AFaultHalfWayThroughAGradualLoadLeavesTheOldSceneAndNothingOfTheNew) {
+    WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
+    WriteAsset("scenes/BadRoot.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Nonsense: }");
+    WriteAsset("scenes/BadField.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Narrator: {chatty: 7}}");
+    WriteAsset("scenes/Fine.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }");
+    Scenes::Load("Old");
+    FrameLoop::Step();
+    SceneBuilder::timeInAFrame = {};
+
+    for (const char* scene : {"BadRoot", "BadField"}) {
+        const SceneLoad load = Scenes::LoadAsync(scene);
+        FrameLoop::Run(3 / 60.0);
+        EXPECT_FALSE(load.IsDone()) << scene;
+        FrameLoop::Run(0.2);
+        ASSERT_TRUE(load.IsDone()) << scene;
+        EXPECT_THROW(load.operator co_await().Result(), ContentError) << scene;
+        EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(std::string(scene) + ".yaml:3"))) << scene;
+        EXPECT_EQ(Scenes::ActiveName(), "Old");
+        EXPECT_EQ(Narrator::alive, 1) << scene;
+        Told();
+        FrameLoop::Step();
+        EXPECT_THAT(Told(), HasSubstr("Old.frame Old.late"));
+    }
+
+    // Nor does a load that the game's end cuts short.
+    Scenes::LoadAsync("Fine");
+    FrameLoop::Run(3 / 60.0);
+    EXPECT_EQ(Narrator::alive, 3);
+    FrameLoop::Shutdown();
+    EXPECT_EQ(Narrator::alive, 0);
 }
 
 TEST_F(LifeCycle, AFailingCallbackIsLoggedWithItsPathAndTheGameGoesOn) {
