@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace engine {
@@ -23,6 +24,20 @@ int Difference(Pixel a, Pixel b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
 }
 
+/// A layer's alpha is its cover of the drawing's shape, not of the whole pixel.
+TiledImage ToLayerImage(Bitmap picture, PixelRect area, std::span<const std::uint8_t> shape) {
+    if (picture.Area() != area) picture = picture.Resized(area.right, area.bottom);
+    for (std::size_t i = 0; Pixel & pixel : picture.Pixels()) {
+        const int cover = shape[i++];
+        if (cover == 0) {
+            pixel = {};
+        } else if (cover < 255) {
+            pixel.a = static_cast<std::uint8_t>(std::min(255, pixel.a * 255 / cover));
+        }
+    }
+    return TiledImage(picture);
+}
+
 /// The whole pixels from `from` to `to`, kept between 0 and `end`.
 std::pair<int, int> PixelRange(float from, float to, int end) {
     const auto limit = [&](float edge) { return static_cast<int>(std::clamp(edge, 0.0f, static_cast<float>(end))); };
@@ -34,22 +49,13 @@ std::pair<int, int> PixelRange(float from, float to, int end) {
 Painting::Painting(Bitmap drawing)
     : area(drawing.Area()),
       shape(Alphas(drawing)),
-      art(ToLayerImage(drawing)),
+      art(ToLayerImage(drawing, area, shape)),
       state{{{"Background", art, art}}},
       result(std::make_shared<Texture>(std::move(drawing))),
       shown(state) {}
 
-TiledImage Painting::ToLayerImage(Bitmap picture) const {
-    if (picture.Area() != area) picture = picture.Resized(area.right, area.bottom);
-    for (std::size_t i = 0; Pixel & pixel : picture.Pixels()) {
-        const int cover = shape[i++];
-        if (cover == 0) {
-            pixel = {};
-        } else if (cover < 255) {
-            pixel.a = static_cast<std::uint8_t>(std::min(255, pixel.a * 255 / cover));
-        }
-    }
-    return TiledImage(picture);
+TiledImage Painting::LayerMaker::operator()(Bitmap picture) const {
+    return ToLayerImage(std::move(picture), area, shape);
 }
 
 const std::shared_ptr<Texture>& Painting::Result() {
@@ -111,8 +117,15 @@ int Painting::AddLayer(std::string name, const TiledImage& source) {
 }
 
 void Painting::SetLayerPicture(int layer, const Bitmap& picture) {
+    SetLayerImage(layer, ToLayerImage(picture, area, shape));
+}
+
+void Painting::SetLayerImage(int layer, TiledImage image) {
+    if (image.Width() != area.right || image.Height() != area.bottom) {
+        throw std::invalid_argument("A paint layer must have the size of its drawing");
+    }
     Layer& target = Edit(layer);
-    target.image = target.source = ToLayerImage(picture);
+    target.image = target.source = std::move(image);
 }
 
 void Painting::MoveLayer(int layer, int position) {

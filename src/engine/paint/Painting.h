@@ -44,6 +44,21 @@ public:
     TiledImage LayerImage(int layer) const { return state.layers.at(layer).image; }
     /// Makes a picture, such as a saved result, the layer's source and contents, stretched to fit if need be.
     void SetLayerPicture(int layer, const Bitmap& picture);
+    /// Turns pictures into layers as `SetLayerPicture` does, apart from the painting: it keeps its own copy of the
+    /// drawing's shape, and so may work on another thread while the painting changes or goes.
+    class LayerMaker {
+    public:
+        TiledImage operator()(Bitmap picture) const;
+
+    private:
+        friend class Painting;
+        LayerMaker(PixelRect area, std::vector<std::uint8_t> shape) : area(area), shape(std::move(shape)) {}
+        PixelRect area;
+        std::vector<std::uint8_t> shape;
+    };
+    LayerMaker MakerOfLayers() const { return {area, shape}; }
+    /// Makes what a `LayerMaker` of this painting made the layer's source and contents.
+    void SetLayerImage(int layer, TiledImage image);
     void SetLayerBlend(int layer, LayerBlend blend) { Edit(layer).blend = blend; }
     void SetLayerVisible(int layer, bool visible) { Edit(layer).visible = visible; }
     /// The active layer stays the same layer, wherever it ends up.
@@ -99,8 +114,6 @@ private:
     };
 
     Layer& Edit(int layer);
-    /// A layer's alpha is its cover of the drawing's shape, not of the whole pixel.
-    TiledImage ToLayerImage(Bitmap picture) const;
     void BeginStroke();
     void RecordStep();
     void Travel(std::deque<State>& from, std::deque<State>& to);

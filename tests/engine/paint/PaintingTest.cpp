@@ -156,6 +156,13 @@ TEST_F(PaintingTest, SavedPieceLoadsAndSavesToTheSamePixels) {
     painting = ColouringPage(head);
     painting.SetLayerPicture(1, saved);
     EXPECT_TRUE(Seen() == saved);
+
+    // As a saved monster is opened: the layer is made on another thread, by a maker that outlives its painting.
+    std::optional<Painting::LayerMaker> lay = ColouringPage(head).MakerOfLayers();
+    painting = ColouringPage(head);
+    painting.SetLayerImage(1, (*lay)(saved));
+    EXPECT_TRUE(Seen() == saved);
+    EXPECT_THROW(painting.SetLayerImage(1, TiledImage(10, 10)), std::invalid_argument);
 }
 
 }  // namespace
