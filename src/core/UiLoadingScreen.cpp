@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/signals/UiSignalsLoadingScreen.h"
+#include "engine/base/Time.h"
+#include "engine/render/Window.h"
 
 namespace zibbo {
 
@@ -10,7 +12,9 @@ COMPONENT(UiLoadingScreen)
 
 namespace {
 constexpr float FIRST_PROGRESS = 0.05F;
-}
+/// Seconds: the overlay goes then even if the pictures under it are not all ready.
+constexpr double LONGEST_WAIT_FOR_PICTURES = 0.5;
+}  // namespace
 
 void UiLoadingScreen::OnCreate() {
     SingletonPersistent::OnCreate();
@@ -32,9 +36,23 @@ bool UiLoadingScreen::IsEnable() {
 }
 
 void UiLoadingScreen::CheckEndLoad() {
-    if (countLoaders == 0) {
-        Disable();
+    if (countLoaders > 0) return;
+    // Until a frame has been listed since the last step, the window does not know all that lies under the overlay.
+    if (!lastStepEnded && Window::IsListing() && IsEnable()) {
+        lastStepEnded = Time::Real();
+        lastStepFrame = Time::Frame();
+        return;
     }
+    if (lastStepEnded && (Time::Frame() == lastStepFrame ||
+                          (Window::IsReadyingHidden() && Time::Real() - *lastStepEnded < LONGEST_WAIT_FOR_PICTURES))) {
+        return;
+    }
+    lastStepEnded.reset();
+    Disable();
+}
+
+void UiLoadingScreen::OnFrame() {
+    if (lastStepEnded) CheckEndLoad();
 }
 
 void UiLoadingScreen::OnStarLoad() {
@@ -42,6 +60,7 @@ void UiLoadingScreen::OnStarLoad() {
         OnSceneProgressLoad(FIRST_PROGRESS);
     }
     ++countLoaders;
+    lastStepEnded.reset();
     Enable();
 }
 

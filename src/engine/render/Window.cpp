@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/GpuTextures.h"
@@ -169,7 +170,8 @@ struct Window::Device {
         Font::TrimCache();
         drawer.Draw(list, picture.w, picture.h);
         const Clock::time_point listed = Clock::now();
-        if (textures->Prepare(list.Batches(), picture.w > Screen::Size().x)) change.Forget();
+        if (textures->Prepare(list.Batches(), list.Hidden(), picture.w > Screen::Size().x)) change.Forget();
+        listedFrame = Time::Frame();
         times = {listed - start, Clock::now() - listed};
         pixelsPerUnit = static_cast<float>(picture.w) / Screen::Width();
         change.Compare(list, {picture.w, picture.h}, SPECK * pixelsPerUnit);
@@ -278,6 +280,8 @@ struct Window::Device {
     float pixelsPerUnit = 1;
     /// Whether the last call sent its picture.
     bool drawn = false;
+    /// The game's frame that was last listed.
+    std::optional<std::int64_t> listedFrame;
     Times times;
 };
 
@@ -299,6 +303,16 @@ bool Window::Render() {
     exposed = false;
     SDL_RenderPresent(device->renderer.get());
     return true;
+}
+
+bool Window::IsReadyingHidden() {
+    // A window that has stopped listing frames, as the playtest tool's does between its pictures, has nothing to
+    // ready.
+    return IsListing() && !open->device->textures->HiddenReady();
+}
+
+bool Window::IsListing() {
+    return open && open->device->listedFrame >= Time::Frame() - 1;
 }
 
 float Window::LastMove() const {

@@ -50,6 +50,12 @@ public:
     /// How many batches at the start of the last frame's draw list were copied whole from a picture kept from
     /// earlier frames, as they had not changed.
     int KeptBatches() const;
+    /// Whether the open window is still readying the pictures that, in the last frame it listed, lay under an opaque
+    /// one over the whole window. Something that covers a scene while it loads can stay until they are ready, so that
+    /// the frame that takes it away does not wait for them all.
+    static bool IsReadyingHidden();
+    /// Whether a window is open and listed the last frame (or this one).
+    static bool IsListing();
     /// What the renderer's copies of the pictures take.
     std::size_t TextureBytes() const;
 
