@@ -306,8 +306,8 @@ bool Window::Render() {
 }
 
 bool Window::IsReadyingHidden() {
-    // A window that has stopped listing frames, as the playtest tool's does between its pictures, has nothing to
-    // ready.
+    // A window that has stopped listing frames, such as one that draws only when asked for a picture, readies
+    // nothing.
     return IsListing() && !open->device->textures->HiddenReady();
 }
 
