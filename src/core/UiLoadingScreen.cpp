@@ -37,16 +37,13 @@ bool UiLoadingScreen::IsEnable() {
 
 void UiLoadingScreen::CheckEndLoad() {
     if (countLoaders > 0) return;
-    // Until a frame has been listed since the last step, the window does not know all that lies under the overlay.
-    if (!lastStepEnded && Window::IsListing() && IsEnable()) {
+    if (!lastStepEnded && IsEnable()) {
         lastStepEnded = Time::Real();
         lastStepFrame = Time::Frame();
-        return;
     }
-    if (lastStepEnded && (Time::Frame() == lastStepFrame ||
-                          (Window::IsReadyingHidden() && Time::Real() - *lastStepEnded < LONGEST_WAIT_FOR_PICTURES))) {
-        return;
-    }
+    // What this frame adds under the overlay is known to the window only once the frame has been listed.
+    const bool ready = Window::ReadyHidden() && (!Window::IsListing() || Time::Frame() != lastStepFrame);
+    if (!ready && lastStepEnded && Time::Real() - *lastStepEnded < LONGEST_WAIT_FOR_PICTURES) return;
     lastStepEnded.reset();
     Disable();
 }

@@ -150,13 +150,16 @@ TEST_F(WindowTest, PicturesUnderACoverAreReadiedAFewAFrameAndDrawnWholeOnceItGoe
     };
 
     shoot();
-    std::vector<std::size_t> bytes{window.TextureBytes()};
-    while (Window::IsReadyingHidden() && bytes.size() < 10'000) {
+    const std::size_t unasked = window.TextureBytes();
+    shoot();
+    EXPECT_EQ(window.TextureBytes(), unasked) << "nothing hidden is made unasked";
+    std::vector<std::size_t> bytes{unasked};
+    while (!Window::ReadyHidden() && bytes.size() < 10'000) {
         shoot();
         bytes.push_back(window.TextureBytes());
     }
     ASSERT_FALSE(Window::IsReadyingHidden());
-    EXPECT_LT(bytes.front(), bytes.back()) << "the first frame under the cover made only some";
+    EXPECT_LT(bytes[1], bytes.back()) << "the first frame asked made only some";
     EXPECT_GT(
         std::ranges::count_if(std::views::iota(1U, bytes.size()), [&](auto i) { return bytes[i] > bytes[i - 1]; }), 1)
         << "and later ones the rest, in more than one frame";
