@@ -68,10 +68,12 @@ TEST_F(SceneManagerTest, TheOverlayStaysUntilThePicturesUnderItAreReadyButNotFor
         return Sprite::Create(std::make_shared<Texture>(Bitmap(side, side, {200, 100, 0, 255})), {0.5F, 0.5F}, 100);
     };
     Build("- {name: Camera, Camera: {size: 4.8}}");
-    const Ref<Node> cover = Build("- {SpriteRenderer: {sortingOrder: 1}}");
-    cover->Get<SpriteRenderer>()->sprite =
-        Sprite::Create(std::make_shared<Texture>(Paths::Baked() / "loading/plain.webp"), {0.5F, 0.5F}, 100);
-    cover->SetParent(Scenes::Find("Plain"));
+    // The season's screen hides the whole window.
+    Scenes::Find("Systems")->Find("Plain")->Add<SpriteRenderer>([](SpriteRenderer& cover) {
+        cover.sprite =
+            Sprite::Create(std::make_shared<Texture>(Paths::Baked() / "loading/plain.webp"), {0.5F, 0.5F}, 100);
+        cover.sortingOrder = 1;
+    });
     // The frames from the end of the last step until the overlay has gone, with whether it left anything to make.
     const auto goneAfter = [&](const std::function<void()>& eachFrame) {
         eachFrame();
@@ -80,7 +82,10 @@ TEST_F(SceneManagerTest, TheOverlayStaysUntilThePicturesUnderItAreReadyButNotFor
         for (int frames = 1; frames < 100; ++frames) {
             const std::size_t before = window.TextureBytes();
             frame();
-            if (!IsShown("Plain")) return std::pair(frames, window.TextureBytes() != before);
+            if (!IsShown("Plain")) {
+                frame();  // The first frame drawn without it.
+                return std::pair(frames, window.TextureBytes() != before);
+            }
             eachFrame();
         }
         return std::pair(100, true);
