@@ -235,6 +235,8 @@ bool GpuTextures::Advance(Readying& each, std::size_t& allowance, bool wait) {
         Create(texture, each.entry);
         allowance -= std::min(allowance, each.entry.bytes - before);
         each.nextTop = Aligned(pixels, pixels.Area(), each.entry, firstLevel).top;
+        // Its pixels are filled in from now on as they are; what changes later is filled in again when it is drawn.
+        texture.stale = {};
     }
     const PixelRect area = Aligned(pixels, pixels.Area(), each.entry, firstLevel);
     while (*each.nextTop < area.bottom && allowance > 0) {
