@@ -3,6 +3,8 @@
 #include "core/GameManager.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/signals/UiSignalsLoadingScreen.h"
+#include "engine/base/Time.h"
+#include "engine/render/Window.h"
 
 namespace zibbo {
 
@@ -10,7 +12,9 @@ COMPONENT(UiLoadingScreen)
 
 namespace {
 constexpr float FIRST_PROGRESS = 0.05F;
-}
+/// Seconds: the overlay goes then even if the pictures under it are not all ready.
+constexpr double LONGEST_WAIT_FOR_PICTURES = 0.5;
+}  // namespace
 
 void UiLoadingScreen::OnCreate() {
     SingletonPersistent::OnCreate();
@@ -32,9 +36,20 @@ bool UiLoadingScreen::IsEnable() {
 }
 
 void UiLoadingScreen::CheckEndLoad() {
-    if (countLoaders == 0) {
-        Disable();
+    if (countLoaders > 0) return;
+    if (!lastStepEnded && IsEnable()) {
+        lastStepEnded = Time::Real();
+        lastStepFrame = Time::Frame();
     }
+    // What this frame adds under the overlay is known to the window only once the frame has been listed.
+    const bool ready = Window::ReadyHidden() && (!Window::IsListing() || Time::Frame() != lastStepFrame);
+    if (!ready && lastStepEnded && Time::Real() - *lastStepEnded < LONGEST_WAIT_FOR_PICTURES) return;
+    lastStepEnded.reset();
+    Disable();
+}
+
+void UiLoadingScreen::OnFrame() {
+    if (lastStepEnded) CheckEndLoad();
 }
 
 void UiLoadingScreen::OnStarLoad() {
@@ -42,6 +57,7 @@ void UiLoadingScreen::OnStarLoad() {
         OnSceneProgressLoad(FIRST_PROGRESS);
     }
     ++countLoaders;
+    lastStepEnded.reset();
     Enable();
 }
 

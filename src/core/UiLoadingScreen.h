@@ -6,17 +6,19 @@
 
 namespace zibbo {
 
-/// The loading overlay. It counts the open loading steps, and shows the season's screen while there are any.
+/// The loading overlay. It counts the open loading steps, and shows the season's screen while there are any, and
+/// after the last, until the window has readied the pictures under it.
 class UiLoadingScreen : public SingletonPersistent<UiLoadingScreen>, public IActivable {
 public:
     void Enable() override;
     void Disable() override;
     bool IsEnable() override;
-    /// Hides the overlay when no step is open.
+    /// Hides the overlay when no step is open and the pictures under it are ready.
     void CheckEndLoad();
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     void OnStarLoad();
@@ -30,6 +32,9 @@ private:
     Ref<engine::Slider> loadingBar;
     int currentLoadingScreens = -1;
     int countLoaders = 0;
+    /// When the last step ended, in unscaled time, while the overlay waits for the pictures under it.
+    std::optional<double> lastStepEnded;
+    std::int64_t lastStepFrame = 0;
     FIELDS(loadingScreens, loadingBar, currentLoadingScreens, countLoaders)
 };
 

@@ -62,7 +62,9 @@ void WindowLoop::Run() {
         last = now;
         Screen::keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         window.Render();
-        pacer.NoteFrame(seconds, window.LastMove(), Input::TouchCount() > 0 || Screen::keepAwake);
+        // Pictures are readied a little a frame, and something may be waiting for them, such as a loading screen.
+        pacer.NoteFrame(seconds, window.LastMove(),
+                        Input::TouchCount() > 0 || Screen::keepAwake || Window::IsReadyingHidden());
         WaitForFrame(now +
                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pacer.Interval())));
     }

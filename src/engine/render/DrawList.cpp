@@ -23,6 +23,7 @@ float TexelDensity(const Texture& texture, const Vertex& a, const Vertex& b, con
 void DrawList::Begin(int width, int height) {
     clips.assign(1, {0, 0, width, height});
     Clear();
+    hidden.clear();
     SetView({});
 }
 
@@ -30,6 +31,11 @@ void DrawList::Clear() {
     points.clear();
     indices.clear();
     batches.clear();
+}
+
+void DrawList::Cover() {
+    std::swap(hidden, batches);
+    Clear();
 }
 
 void DrawList::SetView(const Affine& newView) {
@@ -144,7 +150,7 @@ void DrawList::AddPatch(const Texture* texture, int level, const Span& x, const 
     const Rect area = Rect::FromMinMax({x.from, y.from}, {x.to, y.to});
     if (!IsVisible(area)) return;
     // So what a scene goes through behind the loading screen is neither decoded nor drawn.
-    if (color.a >= 1 && blend == Blend::Normal && (!texture || texture->IsOpaque()) && Fills(area)) Clear();
+    if (color.a >= 1 && blend == Blend::Normal && (!texture || texture->IsOpaque()) && Fills(area)) Cover();
     const std::array<Vertex, 4> corners{{{{x.from, y.from}, {x.uvFrom, y.uvFrom}, color},
                                          {{x.to, y.from}, {x.uvTo, y.uvFrom}, color},
                                          {{x.to, y.to}, {x.uvTo, y.uvTo}, color},

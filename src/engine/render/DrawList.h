@@ -75,6 +75,9 @@ public:
     std::span<const Point> Points() const { return points; }
     std::span<const int> Indices() const { return indices; }
     std::span<const Batch> Batches() const { return batches; }
+    /// The batches that the last opaque rectangle over the whole picture took the place of, such as a scene's under
+    /// its loading screen: what would be drawn without it. Their points are gone.
+    std::span<const Batch> Hidden() const { return hidden; }
 
 private:
     /// A stretch of one axis of a shape, and the part of the texture that it shows.
@@ -89,6 +92,8 @@ private:
     /// Whether a rectangle (local units) is drawn over every pixel of the picture.
     bool Fills(const Rect& area) const;
     void Clear();
+    /// Keeps what is behind as the hidden batches, and empties the list.
+    void Cover();
     void Append(const Texture* texture, int level, std::span<const Vertex> corners, std::span<const int> order);
     int LevelFor(const Texture* texture, float texelsPerUnit) const;
     PixelRect ToPixels(const Rect& area) const;
@@ -100,6 +105,7 @@ private:
     std::vector<Point> points;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    std::vector<Batch> hidden;
 };
 
 }  // namespace engine

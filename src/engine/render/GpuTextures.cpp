@@ -21,6 +21,8 @@ constexpr std::size_t MAGNIFIED_BUDGET_BYTES = 4 * BUDGET_BYTES;
 constexpr int COARSEST_FIRST_LEVEL = 1;
 /// Each holds a whole picture in memory until it is uploaded.
 constexpr std::size_t DECODES_AT_ONCE = 4;
+/// What a frame puts into the copies of hidden pictures, made and filled, at most: a few milliseconds.
+constexpr std::size_t READY_BYTES_A_FRAME = 3 << 20;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -74,12 +76,35 @@ GpuTextures::GpuTextures(SDL_Renderer* renderer) : renderer(renderer) {
 }
 
 GpuTextures::~GpuTextures() {
+    while (!readying.empty()) {
+        Drop(*readying.front().texture);
+    }
     while (!entries.empty()) {
         Drop(*entries.begin()->first);
     }
 }
 
-bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnified) {
+bool GpuTextures::Want(Entry& entry, const Texture& texture, int level) {
+    // Only the sizes that are drawn while a copy is made are made, and whatever is drawn a little smaller later comes
+    // from the smallest of them. Something that shrinks further gets every smaller size at once.
+    const bool finer = level < entry.finest;
+    if (!finer && level <= entry.coarsest + 1) return false;
+    if (finer) {
+        const bool fromNothing = level == texture.LevelCount() - 1;
+        entry.finest = fromNothing ? std::min(level, COARSEST_FIRST_LEVEL) : level;
+    } else {
+        entry.coarsest = texture.LevelCount() - 1;
+    }
+    return true;
+}
+
+GpuTextures::Decoding GpuTextures::Decode(const Texture& texture, int level) {
+    return std::async(std::launch::async,
+                      [&texture, level] { return texture.pixels ? std::nullopt : texture.DecodeLevel(level); });
+}
+
+bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, std::span<const DrawList::Batch> hidden,
+                          bool magnified) {
     ++frame;
     budget = magnified ? MAGNIFIED_BUDGET_BYTES : BUDGET_BYTES;
     std::vector<const Texture*> missing;
@@ -87,18 +112,10 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
     for (const DrawList::Batch& batch : batches) {
         const Texture* texture = batch.texture;
         if (!texture) continue;
+        Finish(*texture);
         Entry& entry = entries[texture];
         entry.lastFrame = frame;
-        // Only the sizes that are drawn while a copy is made are made, and whatever is drawn a little smaller later
-        // comes from the smallest of them. Something that shrinks further gets every smaller size at once.
-        const bool finer = batch.level < entry.finest;
-        if (finer || batch.level > entry.coarsest + 1) {
-            if (finer) {
-                const bool fromNothing = batch.level == texture->LevelCount() - 1;
-                entry.finest = fromNothing ? std::min(batch.level, COARSEST_FIRST_LEVEL) : batch.level;
-            } else {
-                entry.coarsest = texture->LevelCount() - 1;
-            }
+        if (Want(entry, *texture, batch.level)) {
             if (std::ranges::count(missing, texture) == 0) missing.push_back(texture);
         } else if (!texture->stale.IsEmpty()) {
             Upload(texture->Pixels(), texture->stale, entry);
@@ -108,12 +125,6 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
         texture->stale = {};
     }
 
-    using Decoding = std::future<std::optional<Texture::Level>>;
-    const auto decode = [&](const Texture* texture) {
-        return std::async(std::launch::async, [texture, level = entries[texture].finest] {
-            return texture->pixels ? std::nullopt : texture->DecodeLevel(level);
-        });
-    };
     const auto upload = [&](const Texture* texture, Decoding& decoding) {
         Entry& entry = entries[texture];
         Create(*texture, entry);
@@ -132,20 +143,119 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, bool magnifi
                               return static_cast<long long>(Texture::SideAt(texture->Width(), level)) *
                                      Texture::SideAt(texture->Height(), level);
                           }));
-        largest = decode(missing.front());
+        largest = Decode(*missing.front(), entries[missing.front()].finest);
         rest = rest.subspan(1);
     }
     std::deque<Decoding> decoding;
     for (auto next = rest.begin(); const Texture* texture : rest) {
         for (; next != rest.end() && decoding.size() + (largest ? 1 : 0) < DECODES_AT_ONCE; ++next) {
-            decoding.push_back(decode(*next));
+            decoding.push_back(Decode(**next, entries[*next].finest));
         }
         upload(texture, decoding.front());
         decoding.pop_front();
     }
     if (largest) upload(missing.front(), *largest);
+    Ready(hidden);
     KeepToBudget();
     return uploaded || !missing.empty();
+}
+
+bool GpuTextures::HiddenReady() const {
+    return std::ranges::none_of(readying, [&](const Readying& each) { return each.lastFrame == frame; });
+}
+
+void GpuTextures::Ready(std::span<const DrawList::Batch> hidden) {
+    for (const DrawList::Batch& batch : hidden) {
+        const Texture* texture = batch.texture;
+        if (!texture) continue;
+        // Those it has copies of are kept for when the cover goes.
+        if (const auto found = entries.find(texture); found != entries.end()) {
+            found->second.lastFrame = frame;
+            continue;
+        }
+        auto each = std::ranges::find(readying, texture, &Readying::texture);
+        if (each == readying.end()) {
+            texture->uploadedTo = this;
+            each = readying.insert(readying.end(), {.texture = texture});
+        }
+        each->lastFrame = frame;
+        // Its sizes are settled once its file is asked for, as they are for a picture that is drawn.
+        if (!Begun(*each)) {
+            Want(each->entry, *texture, batch.level);
+            each->entry.coarsest = std::max(each->entry.coarsest, batch.level);
+        }
+    }
+    // What is no longer hidden, and was not begun, is left for whenever it is drawn.
+    std::erase_if(readying, [&](const Readying& each) {
+        const bool left = each.lastFrame != frame && !Begun(each);
+        if (left) each.texture->uploadedTo = nullptr;
+        return left;
+    });
+    // The largest are asked for first, as they take the longest to decode.
+    std::ranges::sort(readying, std::ranges::greater{}, [](const Readying& each) {
+        const int level = std::min(each.entry.finest, each.texture->LevelCount() - 1);
+        return static_cast<long long>(Texture::SideAt(each.texture->Width(), level)) *
+               Texture::SideAt(each.texture->Height(), level);
+    });
+    std::size_t allowance = READY_BYTES_A_FRAME;
+    auto begun = static_cast<std::size_t>(std::ranges::count_if(readying, &GpuTextures::Begun));
+    for (auto each = readying.begin(); each != readying.end();) {
+        if (!Begun(*each)) {
+            if (begun >= DECODES_AT_ONCE) {
+                ++each;
+                continue;
+            }
+            ++begun;
+        }
+        if (Advance(*each, allowance, false)) {
+            each = readying.erase(each);
+            --begun;
+        } else {
+            ++each;
+        }
+    }
+}
+
+bool GpuTextures::Advance(Readying& each, std::size_t& allowance, bool wait) {
+    const Texture& texture = *each.texture;
+    if (!each.arrived) {
+        if (!each.decoding && !texture.pixels) each.decoding = Decode(texture, each.entry.finest);
+        if (each.decoding) {
+            if (!wait && each.decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            each.decoded = each.decoding->get();
+            each.decoding.reset();
+        }
+        each.arrived = true;
+    }
+    if (allowance == 0) return false;
+    const Bitmap& pixels = each.decoded ? each.decoded->pixels : texture.Pixels();
+    const int firstLevel = each.decoded ? each.decoded->number : 0;
+    if (!each.nextTop) {
+        const std::size_t before = each.entry.bytes;
+        Create(texture, each.entry);
+        allowance -= std::min(allowance, each.entry.bytes - before);
+        each.nextTop = Aligned(pixels, pixels.Area(), each.entry, firstLevel).top;
+        // Its pixels are filled in from now on as they are; what changes later is filled in again when it is drawn.
+        texture.stale = {};
+    }
+    const PixelRect area = Aligned(pixels, pixels.Area(), each.entry, firstLevel);
+    while (*each.nextTop < area.bottom && allowance > 0) {
+        const int top = *each.nextTop;
+        each.nextTop = UploadStrip(pixels, area, top, each.entry, firstLevel);
+        allowance -= std::min(allowance, sizeof(Pixel) * area.Width() * (*each.nextTop - top));
+    }
+    if (*each.nextTop < area.bottom) return false;
+    each.entry.lastFrame = each.lastFrame;
+    entries[&texture] = std::move(each.entry);
+    return true;
+}
+
+void GpuTextures::Finish(const Texture& texture) {
+    const auto each = std::ranges::find(readying, &texture, &Readying::texture);
+    if (each == readying.end()) return;
+    std::size_t allowance = std::numeric_limits<std::size_t>::max();
+    Advance(*each, allowance, true);
+    readying.erase(each);
 }
 
 SDL_Texture* GpuTextures::Get(const Texture& texture, int level, bool opaqueTint) {
@@ -174,37 +284,54 @@ void GpuTextures::Create(const Texture& texture, Entry& entry) {
 }
 
 void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel) {
-    // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
-    constexpr int STRIP_ROWS = 64;
-    const std::span levels = std::span(entry.levels).subspan(firstLevel, entry.coarsest - firstLevel + 1);
-    const int levelCount = static_cast<int>(levels.size());
-    const int grain = 1 << (levelCount - 1);
-    const auto down = [&](int edge) { return edge / grain * grain; };
-    area = {down(area.left), down(area.top), down(area.right + grain - 1), down(area.bottom + grain - 1)};
-    area = area.Intersection(pixels.Area());
-
-    for (int top = area.top; top < area.bottom; top += STRIP_ROWS) {
-        Bitmap strip = pixels.Cropped({area.left, top, area.right, std::min(top + STRIP_ROWS, area.bottom)});
-        entry.opaque &= Premultiply(strip);
-        for (int level = 0; level < levelCount; ++level) {
-            if (level > 0) strip = Halved(strip);
-            if (!levels[level]) continue;
-            const SDL_Rect place{area.left >> level, top >> level, strip.Width(), strip.Height()};
-            SDL_UpdateTexture(levels[level], &place, strip.Pixels().data(),
-                              strip.Width() * static_cast<int>(sizeof(Pixel)));
-        }
+    area = Aligned(pixels, area, entry, firstLevel);
+    for (int top = area.top; top < area.bottom;) {
+        top = UploadStrip(pixels, area, top, entry, firstLevel);
     }
 }
 
-void GpuTextures::Drop(const Texture& texture) {
-    const auto found = entries.find(&texture);
-    if (found == entries.end()) return;
-    for (SDL_Texture* level : found->second.levels) {
-        if (level) SDL_DestroyTexture(level);
+PixelRect GpuTextures::Aligned(const Bitmap& pixels, PixelRect area, const Entry& entry, int firstLevel) {
+    const int grain = 1 << (entry.coarsest - firstLevel);
+    const auto down = [&](int edge) { return edge / grain * grain; };
+    area = {down(area.left), down(area.top), down(area.right + grain - 1), down(area.bottom + grain - 1)};
+    return area.Intersection(pixels.Area());
+}
+
+int GpuTextures::UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel) {
+    // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
+    constexpr int STRIP_ROWS = 64;
+    const std::span levels = std::span(entry.levels).subspan(firstLevel, entry.coarsest - firstLevel + 1);
+    const int bottom = std::min(top + STRIP_ROWS, area.bottom);
+    Bitmap strip = pixels.Cropped({area.left, top, area.right, bottom});
+    entry.opaque &= Premultiply(strip);
+    for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+        if (level > 0) strip = Halved(strip);
+        if (!levels[level]) continue;
+        const SDL_Rect place{area.left >> level, top >> level, strip.Width(), strip.Height()};
+        SDL_UpdateTexture(levels[level], &place, strip.Pixels().data(),
+                          strip.Width() * static_cast<int>(sizeof(Pixel)));
     }
-    bytes -= found->second.bytes;
+    return bottom;
+}
+
+void GpuTextures::Drop(const Texture& texture) {
+    const auto destroy = [&](const Entry& entry) {
+        for (SDL_Texture* level : entry.levels) {
+            if (level) SDL_DestroyTexture(level);
+        }
+        bytes -= entry.bytes;
+    };
+    if (const auto each = std::ranges::find(readying, &texture, &Readying::texture); each != readying.end()) {
+        // Its file is being read on another thread.
+        if (each->decoding) each->decoding->wait();
+        destroy(each->entry);
+        readying.erase(each);
+    }
+    if (const auto found = entries.find(&texture); found != entries.end()) {
+        destroy(found->second);
+        entries.erase(found);
+    }
     texture.uploadedTo = nullptr;
-    entries.erase(found);
 }
 
 void GpuTextures::KeepToBudget() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +24,11 @@ public:
 
     /// Uploads whatever the batches need that is missing or has changed. Files are decoded several at a time.
     /// `magnified` says that a unit of the screen covers more than a pixel. Says whether any pixels were uploaded.
-    bool Prepare(std::span<const DrawList::Batch> batches, bool magnified);
+    /// The pictures of `hidden`, which a picture over the whole window hides for now, are made ready a few at a time
+    /// and a little a frame, without waiting for their files: none is drawn from before its copy is whole.
+    bool Prepare(std::span<const DrawList::Batch> batches, std::span<const DrawList::Batch> hidden, bool magnified);
+    /// Whether every picture that the last `Prepare` was told was hidden has its copy.
+    bool HiddenReady() const;
     /// A prepared texture, set to be drawn with a tint that is opaque or not. Null when the driver refused it.
     SDL_Texture* Get(const Texture& texture, int level, bool opaqueTint);
     void Drop(const Texture& texture);
@@ -38,15 +44,43 @@ private:
         std::size_t bytes = 0;
         long lastFrame = 0;
     };
+    using Decoding = std::future<std::optional<Texture::Level>>;
+    /// A hidden picture on its way: its copy is filled a strip at a time and is drawn from only once it is whole.
+    struct Readying {
+        const Texture* texture;
+        Entry entry;
+        std::optional<Decoding> decoding;
+        std::optional<Texture::Level> decoded;
+        bool arrived = false;
+        /// The first row of the next strip, once its levels are made.
+        std::optional<int> nextTop;
+        long lastFrame = 0;
+    };
 
+    static bool Begun(const Readying& readying) { return readying.decoding || readying.arrived; }
+    /// Notes that `level` is drawn. Says whether the entry lacks that level, or one next to it, and must be made.
+    static bool Want(Entry& entry, const Texture& texture, int level);
+    Decoding Decode(const Texture& texture, int level);
+    /// Goes on with the hidden pictures until this frame's share of work is spent.
+    void Ready(std::span<const DrawList::Batch> hidden);
+    /// Moves one on by up to `allowance` bytes of pixels, waiting for its file only when told to. Says whether its
+    /// copy is whole, and then it is drawn from.
+    bool Advance(Readying& readying, std::size_t& allowance, bool wait);
+    /// Makes the copy whole at once, for a picture that is to be drawn now.
+    void Finish(const Texture& texture);
     /// While the copies take more than their budget, drops those that have gone unused the longest, smallest first.
     void KeepToBudget();
     void Create(const Texture& texture, Entry& entry);
     /// Fills that part of `firstLevel`, and of each coarser one that was made.
     static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel = 0);
+    /// `area` whole in coarsest pixels, for `UploadStrip`.
+    static PixelRect Aligned(const Bitmap& pixels, PixelRect area, const Entry& entry, int firstLevel);
+    /// Fills the rows of `area` from `top` on, a strip of them. Returns the row after it.
+    static int UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel);
 
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, Entry> entries;
+    std::vector<Readying> readying;
     std::size_t bytes = 0;
     std::size_t budget = 0;
     long frame = 0;

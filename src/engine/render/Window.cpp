@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/GpuTextures.h"
@@ -169,7 +170,11 @@ struct Window::Device {
         Font::TrimCache();
         drawer.Draw(list, picture.w, picture.h);
         const Clock::time_point listed = Clock::now();
-        if (textures->Prepare(list.Batches(), picture.w > Screen::Size().x)) change.Forget();
+        const bool readying = hiddenAskedFor >= Time::Frame();
+        const std::span hidden = readying ? list.Hidden() : std::span<const DrawList::Batch>();
+        if (textures->Prepare(list.Batches(), hidden, picture.w > Screen::Size().x)) change.Forget();
+        listedFrame = Time::Frame();
+        hiddenReadied = readying;
         times = {listed - start, Clock::now() - listed};
         pixelsPerUnit = static_cast<float>(picture.w) / Screen::Width();
         change.Compare(list, {picture.w, picture.h}, SPECK * pixelsPerUnit);
@@ -278,6 +283,11 @@ struct Window::Device {
     float pixelsPerUnit = 1;
     /// Whether the last call sent its picture.
     bool drawn = false;
+    /// The game's frame that was last listed.
+    std::optional<std::int64_t> listedFrame;
+    /// The last frame whose listing is to ready the hidden pictures, and whether the last listing did.
+    std::optional<std::int64_t> hiddenAskedFor;
+    bool hiddenReadied = false;
     Times times;
 };
 
@@ -299,6 +309,23 @@ bool Window::Render() {
     exposed = false;
     SDL_RenderPresent(device->renderer.get());
     return true;
+}
+
+bool Window::ReadyHidden() {
+    if (!open) return true;
+    // Asked during a frame's logic, it is that frame's listing; asked between frames, the next one's.
+    open->device->hiddenAskedFor = Time::Frame() + 1;
+    // A window that has stopped listing frames, such as one that draws only when asked for a picture, readies
+    // nothing and has nothing to wait for.
+    return !IsListing() || (open->device->hiddenReadied && open->device->textures->HiddenReady());
+}
+
+bool Window::IsReadyingHidden() {
+    return IsListing() && open->device->hiddenReadied && !open->device->textures->HiddenReady();
+}
+
+bool Window::IsListing() {
+    return open && open->device->listedFrame >= Time::Frame() - 1;
 }
 
 float Window::LastMove() const {

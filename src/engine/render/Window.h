@@ -50,6 +50,16 @@ public:
     /// How many batches at the start of the last frame's draw list were copied whole from a picture kept from
     /// earlier frames, as they had not changed.
     int KeptBatches() const;
+    /// Asks the open window to ready, in the next frame it lists, the pictures that lie under an opaque one over the
+    /// whole window, a few at a time and a little a frame, so that the frame that takes it away need not make them
+    /// all. Something that covers a scene while it loads asks each frame for as long as it waits; unasked, hidden
+    /// pictures are left until they are drawn, and may be dropped. Says whether the last frame listed was asked for
+    /// and found them all ready; true with no window, or one that did not list the last frame.
+    static bool ReadyHidden();
+    /// Whether the last frame listed was asked to ready the hidden pictures and found some not ready.
+    static bool IsReadyingHidden();
+    /// Whether a window is open and listed the last frame (or this one).
+    static bool IsListing();
     /// What the renderer's copies of the pictures take.
     std::size_t TextureBytes() const;
 

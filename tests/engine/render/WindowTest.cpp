@@ -119,6 +119,64 @@ TEST_F(WindowTest, OfThePicturesLeftUnusedTogetherTheSmallestAreDroppedFirst) {
     EXPECT_GE(draw(2), 21 * MIB) << "the large one stays, as dropping the other was enough to keep to the budget";
 }
 
+TEST_F(WindowTest, PicturesUnderACoverAreReadiedAFewAFrameAndDrawnWholeOnceItGoes) {
+    // Drawn at their full size, so that together they are more than a frame readies; one is read from its file.
+    const auto striped = [](Pixel colour) {
+        Bitmap bitmap(512, 512, colour);
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            for (int x = 0; x < bitmap.Width(); ++x) {
+                bitmap.At(x, y).g = static_cast<std::uint8_t>(y / 2 ^ x / 4);
+            }
+        }
+        return std::make_shared<Texture>(std::move(bitmap));
+    };
+    std::vector<Shared<Texture>> pictures;
+    for (const Pixel colour : {RED, BLUE, BLACK, RED, BLUE, BLACK}) {
+        pictures.push_back(striped(colour));
+    }
+    pictures.push_back(std::make_shared<Texture>(Paths::Baked() / "lobby/lair.webp"));
+    Shoot("- {SpriteRenderer: {sortingOrder: 1}}");
+    const Ref<SpriteRenderer> cover = Scenes::FindAll<SpriteRenderer>().front();
+    cover->sprite = Sprite::Create(std::make_shared<Texture>(Paths::Baked() / "loading/plain.webp"), {0.5F, 0.5F}, 100);
+    std::vector<Ref<SpriteRenderer>> shown;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        shown.push_back(
+            Build("- {position: [0, " + std::to_string(3.5F - i) + "], SpriteRenderer: }")->Get<SpriteRenderer>());
+        shown.back()->sprite = Sprite::Create(pictures[i], {0.5F, 0.5F}, i + 1 < pictures.size() ? 100 : 400);
+    }
+    const auto shoot = [&] {
+        FrameLoop::Step();
+        return window.Capture();
+    };
+
+    shoot();
+    const std::size_t unasked = window.TextureBytes();
+    shoot();
+    EXPECT_EQ(window.TextureBytes(), unasked) << "nothing hidden is made unasked";
+    std::vector<std::size_t> bytes{unasked};
+    while (!Window::ReadyHidden() && bytes.size() < 10'000) {
+        shoot();
+        bytes.push_back(window.TextureBytes());
+    }
+    ASSERT_FALSE(Window::IsReadyingHidden());
+    EXPECT_LT(bytes[1], bytes.back()) << "the first frame asked made only some";
+    EXPECT_GT(
+        std::ranges::count_if(std::views::iota(1U, bytes.size()), [&](auto i) { return bytes[i] > bytes[i - 1]; }), 1)
+        << "and later ones the rest, in more than one frame";
+
+    cover->node->SetActive(false);
+    const Bitmap uncovered = shoot();
+    EXPECT_EQ(window.TextureBytes(), bytes.back()) << "nothing was left to make as the cover went";
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Shared<Texture> copy = i + 1 < pictures.size()
+                                         ? std::make_shared<Texture>(pictures[i]->CopyPixels())
+                                         : std::make_shared<Texture>(Paths::Baked() / "lobby/lair.webp");
+        shown[i]->sprite = Sprite::Create(copy, {0.5F, 0.5F}, i + 1 < pictures.size() ? 100 : 400);
+    }
+    const Bitmap drawnAtOnce = shoot();
+    EXPECT_TRUE(uncovered == drawnAtOnce) << "the same to the pixel as pictures made as they were first drawn";
+}
+
 TEST_F(WindowTest, ClearPixelsLeaveNoFringeAndAdditiveLightAdds) {
     Bitmap edge(2, 1, {0, 255, 0, 0});
     edge.At(0, 0) = RED;
