@@ -15,6 +15,8 @@ public:
     bool IsEnable() override;
     /// Hides the overlay when no step is open and the pictures under it are ready.
     void CheckEndLoad();
+    /// Whether its last step has ended and it stays only for the pictures under it.
+    bool IsWaitingForPictures() const { return lastStepEnded.has_value(); }
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "engine/render/Window.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Slider.h"
+#include "minigames/frame/shared/LoadListener.h"
 #include "support/CoreTest.h"
 
 namespace zibbo {
@@ -74,15 +75,23 @@ TEST_F(SceneManagerTest, TheOverlayStaysUntilThePicturesUnderItAreReadyButNotFor
             Sprite::Create(std::make_shared<Texture>(Paths::Baked() / "loading/plain.webp"), {0.5F, 0.5F}, 100);
         cover.sortingOrder = 1;
     });
+    // A game keeps its touches until the overlay has gone, not just its last step.
+    struct Game : LoadListener {
+        Game() { ListenForLoad(); }
+        using LoadListener::IsLoaded;
+    };
     // The frames from the end of the last step until the overlay has gone, with whether it left anything to make.
     const auto goneAfter = [&](const std::function<void()>& eachFrame) {
         eachFrame();
         frame();
+        const Game game;
         UiSignalsLoadingScreen::OnOnEndLoad("step");
         for (int frames = 1; frames < 100; ++frames) {
             const std::size_t before = window.TextureBytes();
+            EXPECT_EQ(game.IsLoaded(), !IsShown("Plain")) << frames;
             frame();
             if (!IsShown("Plain")) {
+                EXPECT_TRUE(game.IsLoaded());
                 frame();  // The first frame drawn without it.
                 return std::pair(frames, window.TextureBytes() != before);
             }

@@ -16,7 +16,9 @@ void LoadListener::LoadedGame(const std::string& /*idLoader*/) {
 
 bool LoadListener::IsLoaded() const {
     const Ref<UiLoadingScreen> overlay = UiLoadingScreen::Instance;
-    return _loadedGame || !overlay || !overlay->IsEnable();
+    if (!overlay || !overlay->IsEnable()) return true;
+    // After its last step the overlay stays a few frames, while the pictures under it are readied, and the game waits.
+    return _loadedGame && !overlay->IsWaitingForPictures();
 }
 
 }  // namespace zibbo

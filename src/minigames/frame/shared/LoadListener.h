@@ -14,7 +14,8 @@ public:
 protected:
     /// Call it when the component is enabled.
     void ListenForLoad();
-    /// Also true while no step is open, since a scene that a retry has reloaded never opens one.
+    /// Also true while no step is open, since a scene that a retry has reloaded never opens one; false while the
+    /// overlay stays after its last step.
     bool IsLoaded() const;
 
 private:
