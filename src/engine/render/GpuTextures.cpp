@@ -99,8 +99,13 @@ bool GpuTextures::Want(Entry& entry, const Texture& texture, int level) {
 }
 
 GpuTextures::Decoding GpuTextures::Decode(const Texture& texture, int level) {
-    return std::async(std::launch::async,
-                      [&texture, level] { return texture.pixels ? std::nullopt : texture.DecodeLevel(level); });
+    // Premultiplying there too leaves the frame only the copying.
+    return std::async(std::launch::async, [&texture, level]() -> std::optional<Decoded> {
+        std::optional<Texture::Level> decoded = texture.pixels ? std::nullopt : texture.DecodeLevel(level);
+        if (!decoded) return std::nullopt;
+        const bool opaque = Premultiply(decoded->pixels);
+        return Decoded{std::move(*decoded), opaque};
+    });
 }
 
 bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, std::span<const DrawList::Batch> hidden,
@@ -128,8 +133,8 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, std::span<co
     const auto upload = [&](const Texture* texture, Decoding& decoding) {
         Entry& entry = entries[texture];
         Create(*texture, entry);
-        if (const std::optional<Texture::Level> decoded = decoding.get()) {
-            Upload(decoded->pixels, decoded->pixels.Area(), entry, decoded->number);
+        if (const std::optional<Decoded> decoded = decoding.get()) {
+            Upload(*decoded, entry);
         } else {
             Upload(texture->Pixels(), texture->Pixels().Area(), entry);
         }
@@ -228,8 +233,9 @@ bool GpuTextures::Advance(Readying& each, std::size_t& allowance, bool wait) {
         each.arrived = true;
     }
     if (allowance == 0) return false;
-    const Bitmap& pixels = each.decoded ? each.decoded->pixels : texture.Pixels();
-    const int firstLevel = each.decoded ? each.decoded->number : 0;
+    const Bitmap& pixels = each.decoded ? each.decoded->level.pixels : texture.Pixels();
+    const int firstLevel = each.decoded ? each.decoded->level.number : 0;
+    const bool premultiplied = each.decoded.has_value();
     if (!each.nextTop) {
         const std::size_t before = each.entry.bytes;
         Create(texture, each.entry);
@@ -237,11 +243,12 @@ bool GpuTextures::Advance(Readying& each, std::size_t& allowance, bool wait) {
         each.nextTop = Aligned(pixels, pixels.Area(), each.entry, firstLevel).top;
         // Its pixels are filled in from now on as they are; what changes later is filled in again when it is drawn.
         texture.stale = {};
+        if (premultiplied) each.entry.opaque &= each.decoded->opaque;
     }
     const PixelRect area = Aligned(pixels, pixels.Area(), each.entry, firstLevel);
     while (*each.nextTop < area.bottom && allowance > 0) {
         const int top = *each.nextTop;
-        each.nextTop = UploadStrip(pixels, area, top, each.entry, firstLevel);
+        each.nextTop = UploadStrip(pixels, area, top, each.entry, firstLevel, premultiplied);
         allowance -= std::min(allowance, sizeof(Pixel) * area.Width() * (*each.nextTop - top));
     }
     if (*each.nextTop < area.bottom) return false;
@@ -290,6 +297,15 @@ void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int
     }
 }
 
+void GpuTextures::Upload(const Decoded& decoded, Entry& entry) {
+    const Bitmap& pixels = decoded.level.pixels;
+    entry.opaque &= decoded.opaque;
+    const PixelRect area = Aligned(pixels, pixels.Area(), entry, decoded.level.number);
+    for (int top = area.top; top < area.bottom;) {
+        top = UploadStrip(pixels, area, top, entry, decoded.level.number, true);
+    }
+}
+
 PixelRect GpuTextures::Aligned(const Bitmap& pixels, PixelRect area, const Entry& entry, int firstLevel) {
     const int grain = 1 << (entry.coarsest - firstLevel);
     const auto down = [&](int edge) { return edge / grain * grain; };
@@ -297,13 +313,21 @@ PixelRect GpuTextures::Aligned(const Bitmap& pixels, PixelRect area, const Entry
     return area.Intersection(pixels.Area());
 }
 
-int GpuTextures::UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel) {
+int GpuTextures::UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel,
+                             bool premultiplied) {
     // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
     constexpr int STRIP_ROWS = 64;
     const std::span levels = std::span(entry.levels).subspan(firstLevel, entry.coarsest - firstLevel + 1);
     const int bottom = std::min(top + STRIP_ROWS, area.bottom);
+    const int rowBytes = pixels.Width() * static_cast<int>(sizeof(Pixel));
+    if (premultiplied && levels.size() == 1) {
+        // Nothing to halve, so the rows go as they lie.
+        const SDL_Rect place{area.left, top, area.Width(), bottom - top};
+        if (levels[0]) SDL_UpdateTexture(levels[0], &place, &pixels.At(area.left, top), rowBytes);
+        return bottom;
+    }
     Bitmap strip = pixels.Cropped({area.left, top, area.right, bottom});
-    entry.opaque &= Premultiply(strip);
+    if (!premultiplied) entry.opaque &= Premultiply(strip);
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
         if (level > 0) strip = Halved(strip);
         if (!levels[level]) continue;

@@ -44,13 +44,18 @@ private:
         std::size_t bytes = 0;
         long lastFrame = 0;
     };
-    using Decoding = std::future<std::optional<Texture::Level>>;
+    /// A level of a picture's file, premultiplied on the thread that decoded it.
+    struct Decoded {
+        Texture::Level level;
+        bool opaque;
+    };
+    using Decoding = std::future<std::optional<Decoded>>;
     /// A hidden picture on its way: its copy is filled a strip at a time and is drawn from only once it is whole.
     struct Readying {
         const Texture* texture;
         Entry entry;
         std::optional<Decoding> decoding;
-        std::optional<Texture::Level> decoded;
+        std::optional<Decoded> decoded;
         bool arrived = false;
         /// The first row of the next strip, once its levels are made.
         std::optional<int> nextTop;
@@ -73,10 +78,12 @@ private:
     void Create(const Texture& texture, Entry& entry);
     /// Fills that part of `firstLevel`, and of each coarser one that was made.
     static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel = 0);
+    static void Upload(const Decoded& decoded, Entry& entry);
     /// `area` whole in coarsest pixels, for `UploadStrip`.
     static PixelRect Aligned(const Bitmap& pixels, PixelRect area, const Entry& entry, int firstLevel);
     /// Fills the rows of `area` from `top` on, a strip of them. Returns the row after it.
-    static int UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel);
+    static int UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel,
+                           bool premultiplied = false);
 
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, Entry> entries;
