@@ -65,6 +65,13 @@ protected:
     ~LifeCycle() override { SceneBuilder::timeInAFrame = SceneBuilder::TIME_IN_A_FRAME; }
     static std::string Told() { return std::exchange(story, {}); }
     static Ref<Narrator> Quiet(const std::string& name) { return Node::Create(name)->Add<Narrator>(); }
+    /// A chatty scene that runs while the next is built, a step of the building a frame.
+    void StartTheOldScene() {
+        WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
+        Scenes::Load("Old");
+        FrameLoop::Step();
+        SceneBuilder::timeInAFrame = {};
+    }
 };
 
 TEST_F(LifeCycle, RunsInFileOrderWithParentsFirst) {
@@ -110,13 +117,10 @@ TEST_F(LifeCycle, TheOldSceneGoesBeforeTheNewWakesAndAFaultySceneChangesNothing)
 }
 
 TEST_F(LifeCycle, AGradualLoadBuildsAStepAFrameWhileTheOldSceneRuns) {
-    WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
     WriteAsset("scenes/New.yaml", "- {name: A, Narrator: }\n- {use: row, Narrator: }\n- {name: C, Narrator: }");
     WriteAsset("templates/row.yaml", "children: [{use: knob}]");
     WriteAsset("templates/knob.yaml", "{}");
-    Scenes::Load("Old");
-    FrameLoop::Step();
-    SceneBuilder::timeInAFrame = {};
+    StartTheOldScene();
 
     const SceneLoad load = Scenes::LoadAsync("New");
     std::vector<float> progress;
@@ -138,13 +142,10 @@ TEST_F(LifeCycle, AGradualLoadBuildsAStepAFrameWhileTheOldSceneRuns) {
 }
 
 TEST_F(LifeCycle, AFaultHalfWayThroughAGradualLoadLeavesTheOldSceneAndNothingOfTheNew) {
-    WriteAsset("scenes/Old.yaml", "- {name: Old, Narrator: {chatty: true}}");
     WriteAsset("scenes/BadRoot.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Nonsense: }");
     WriteAsset("scenes/BadField.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Narrator: {chatty: 7}}");
     WriteAsset("scenes/Fine.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }");
-    Scenes::Load("Old");
-    FrameLoop::Step();
-    SceneBuilder::timeInAFrame = {};
+    StartTheOldScene();
 
     for (const char* scene : {"BadRoot", "BadField"}) {
         const SceneLoad load = Scenes::LoadAsync(scene);
