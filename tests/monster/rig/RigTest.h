@@ -24,8 +24,10 @@ protected:
         rig = Build("- {name: Rig, use: monster/" + rigTemplate + "}")->Get<MonsterTemplateNEW>();
         Settle();
     }
-    /// Until the rig's swaps have ended, as a part's painting is made on another thread, and then a while more.
+    /// Until the rig's swaps have ended, as pictures are read and made on other threads, and then a while more. A rig
+    /// begins its first swap on its first frame.
     void Settle() const {
+        FrameLoop::Step();
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (rig && rig->IsSwapping() && std::chrono::steady_clock::now() < giveUp) {
             FrameLoop::Step();
