@@ -175,28 +175,38 @@ bool Painting::Sweep(Vec2 from, Vec2 to, float radius, Apply apply) {
         const float x2 = from.x + along.x * (isLevel ? 1 : Clamp01((rise + reach) / along.y));
         const auto [left, right] = PixelRange(std::min(x1, x2) - reach, std::max(x1, x2) + reach, area.right);
 
-        int openTile = -1;
-        Pixel* pixels = nullptr;
-        for (int x = left; x < right; ++x) {
-            const std::size_t index = Index(x, y);
-            if ((*shape)[index] == 0) continue;
-            if (met && stroke->coverage[index] == 255) continue;
-            const Vec2 offset(static_cast<float>(x) + 0.5f - from.x, rise);
-            const Vec2 away = offset - along * Clamp01(glm::dot(offset, towardsEnd));
-            const float distanceSquared = glm::dot(away, away);
-            if (distanceSquared >= reach * reach) continue;
-            if (!met) BeginStroke();
-            met = true;
+        // A tile's stretch of the row at a time, so that each is opened for writing once.
+        const int rowInTile = TiledImage::Offset(0, y);
+        for (int start = left; start < right;) {
+            const int tileLeft = start / TiledImage::TILE_SIDE * TiledImage::TILE_SIDE;
+            const int end = std::min(right, tileLeft + TiledImage::TILE_SIDE);
+            const int tile = art.TileIndex(start, y);
+            Pixel* pixels = nullptr;
+            const Pixel* before = nullptr;
+            for (int x = start; x < end; ++x) {
+                const std::size_t index = Index(x, y);
+                if ((*shape)[index] == 0) continue;
+                if (met && stroke->coverage[index] == 255) continue;
+                const Vec2 offset(static_cast<float>(x) + 0.5f - from.x, rise);
+                const Vec2 away = offset - along * Clamp01(glm::dot(offset, towardsEnd));
+                const float distanceSquared = glm::dot(away, away);
+                if (distanceSquared >= reach * reach) continue;
+                if (!met) BeginStroke();
+                met = true;
 
-            const int cover =
-                distanceSquared <= solid * solid ? 255 : static_cast<int>(255 * (reach - std::sqrt(distanceSquared)));
-            if (cover <= stroke->coverage[index]) continue;
-            stroke->coverage[index] = static_cast<std::uint8_t>(cover);
-            const int tile = art.TileIndex(x, y);
-            if (tile != openTile) pixels = Edit(state.active).image.EditTile(tile).data();
-            openTile = tile;
-            const int place = TiledImage::Offset(x, y);
-            pixels[place] = apply(stroke->before.TileAt(tile)[place], cover);
+                const int cover = distanceSquared <= solid * solid
+                                      ? 255
+                                      : static_cast<int>(255 * (reach - std::sqrt(distanceSquared)));
+                if (cover <= stroke->coverage[index]) continue;
+                stroke->coverage[index] = static_cast<std::uint8_t>(cover);
+                if (!pixels) {
+                    pixels = Edit(state.active).image.EditTile(tile).data();
+                    before = stroke->before.TileAt(tile).data();
+                }
+                const int place = rowInTile + x - tileLeft;
+                pixels[place] = apply(before[place], cover);
+            }
+            start = end;
         }
     }
     return met;
