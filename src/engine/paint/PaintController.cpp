@@ -51,7 +51,7 @@ void PaintController::OnLateFrame() {
 
 void PaintController::PrepareOneSurfaceToFill() {
     for (const Ref<PaintSurface>& surface : PaintSurface::All()) {
-        if (!surface->painting->IsPreparedToFill()) return surface->painting->PrepareToFill();
+        if (surface->painting && !surface->painting->IsPreparedToFill()) return surface->painting->PrepareToFill();
     }
 }
 

@@ -13,15 +13,18 @@ const FrameHook PaintSurface::SHOW_HOOK(FramePhase::Layout, &PaintSurface::ShowA
 
 std::vector<Ref<PaintSurface>>& PaintSurface::All() {
     static std::vector<Ref<PaintSurface>> surfaces;
-    std::erase_if(surfaces, [](const Ref<PaintSurface>& surface) { return !surface || !surface->painting; });
+    std::erase_if(surfaces, [](const Ref<PaintSurface>& surface) { return !surface || !surface->IsInitialised(); });
     return surfaces;
 }
 
 void PaintSurface::ShowAll() {
     // Each painting is its own, and a monster brings several that changed at once, as when a saved one is opened.
     std::vector<std::future<void>> showing;
-    for (const Ref<PaintSurface>& surface : All()) {
-        if (!surface->painting->IsUpToDate()) {
+    for (const Ref<PaintSurface>& surface : std::vector(All())) {
+        if (surface->coming.valid() && surface->coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            surface->Guarded([&] { surface->Arrive(); });
+        }
+        if (surface && surface->painting && !surface->painting->IsUpToDate()) {
             showing.push_back(std::async(std::launch::async, [&painting = *surface->painting] { painting.Result(); }));
         }
     }
@@ -30,18 +33,41 @@ void PaintSurface::ShowAll() {
     }
 }
 
-void PaintSurface::Init(std::optional<Painting> made) {
+void PaintSurface::Start() {
     Release();
     renderer = Target()->Get<SpriteRenderer>();
     if (!renderer || !renderer->sprite) throw std::runtime_error(Target()->Path() + " has no sprite to paint");
     drawing = renderer->sprite;
+}
+
+void PaintSurface::Init() {
+    Start();
     std::vector<Ref<PaintSurface>>& others = All();
-    made ? painting.emplace(std::move(*made)) : painting.emplace(drawing->GetTexture()->CopyPixels());
+    painting.emplace(drawing->GetTexture()->CopyPixels());
     others.emplace_back(this);
     renderer->SetPicture(painting->Result());
 }
 
+void PaintSurface::InitAside(std::function<void(Painting&)> prepare) {
+    Start();
+    std::vector<Ref<PaintSurface>>& others = All();
+    coming = std::async(std::launch::async, [texture = drawing->GetTexture(), prepare = std::move(prepare)] {
+        Painting made(texture->CopyPixels());
+        if (prepare) prepare(made);
+        made.Result();
+        return made;
+    });
+    others.emplace_back(this);
+}
+
+void PaintSurface::Arrive() {
+    painting.emplace(coming.get());
+    if (renderer) renderer->SetPicture(painting->Result());
+}
+
 void PaintSurface::Release() {
+    // A painting still on its way is waited for, as its thread cannot be stopped.
+    coming = {};
     if (painting && renderer && renderer->Picture() == painting->Result()) renderer->SetPicture(nullptr);
     painting.reset();
     drawing = nullptr;
@@ -49,6 +75,7 @@ void PaintSurface::Release() {
 }
 
 Painting& PaintSurface::GetPainting() {
+    if (coming.valid()) Arrive();
     if (!painting) throw std::runtime_error("The paint surface of " + node->Path() + " is not initialised");
     return *painting;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -20,12 +22,17 @@ public:
     Ref<Node> Target() const { return target ? target : node; }
     void SetTarget(Ref<Node> newTarget) { target = newTarget; }
 
-    /// Starts a fresh painting of the target's present sprite. Throws when it has none. `made` is that painting made
-    /// beforehand, as on another thread, since decoding the sprite is most of the work.
-    void Init(std::optional<Painting> made = std::nullopt);
+    /// Starts a fresh painting of the target's present sprite. Throws when it has none.
+    void Init();
+    /// The same, the painting made on another thread and `prepare` run on it there, since decoding the sprite is most
+    /// of the work. Until it has come, the renderer shows its own sprite and the surface takes no paint; the first
+    /// frame that finds it made shows it, and `GetPainting` waits for it.
+    void InitAside(std::function<void(Painting&)> prepare = {});
     /// Drops the painting and its history; the renderer shows its own sprite again. Destroying the surface does too.
     void Release();
-    bool IsInitialised() const { return painting.has_value(); }
+    bool IsInitialised() const { return painting || coming.valid(); }
+    /// Whether the painting is here, not on its way.
+    bool IsReady() const { return painting.has_value(); }
     /// The layers, the history and the result. Throws before `Init`.
     Painting& GetPainting();
 
@@ -54,6 +61,10 @@ private:
     static std::vector<Ref<PaintSurface>>& All();
     static void ShowAll();
 
+    /// Checks the target and takes its sprite, for a painting of it.
+    void Start();
+    /// Takes the painting that has come, and shows it.
+    void Arrive();
     bool TakesInput() const;
     /// From the world to the painting's pixels; nothing when it is squashed flat.
     std::optional<Affine> WorldToPixels() const;
@@ -68,6 +79,7 @@ private:
     Ref<SpriteRenderer> renderer;
     Shared<Sprite> drawing;
     std::optional<Painting> painting;
+    std::future<Painting> coming;
     bool painted = false;
 };
 

@@ -48,14 +48,14 @@ std::pair<int, int> PixelRange(float from, float to, int end) {
 
 Painting::Painting(Bitmap drawing)
     : area(drawing.Area()),
-      shape(Alphas(drawing)),
-      art(ToLayerImage(drawing, area, shape)),
+      shape(std::make_shared<const std::vector<std::uint8_t>>(Alphas(drawing))),
+      art(ToLayerImage(drawing, area, *shape)),
       state{{{"Background", art, art}}},
       result(std::make_shared<Texture>(std::move(drawing))),
       shown(state) {}
 
 TiledImage Painting::LayerMaker::operator()(Bitmap picture) const {
-    return ToLayerImage(std::move(picture), area, shape);
+    return ToLayerImage(std::move(picture), area, *shape);
 }
 
 const std::shared_ptr<Texture>& Painting::Result() {
@@ -84,7 +84,7 @@ void Painting::Show(int tile) {
     Bitmap& pixels = result->Edit(place);
     for (int y = place.top; y < place.bottom; ++y) {
         const Pixel* from = &combined[TiledImage::Offset(place.left, y)];
-        const std::uint8_t* cover = &shape[Index(place.left, y)];
+        const std::uint8_t* cover = &(*shape)[Index(place.left, y)];
         Pixel* to = &pixels.At(place.left, y);
         std::copy_n(from, place.Width(), to);
         for (int x = 0; x < place.Width(); ++x) {
@@ -117,7 +117,7 @@ int Painting::AddLayer(std::string name, const TiledImage& source) {
 }
 
 void Painting::SetLayerPicture(int layer, const Bitmap& picture) {
-    SetLayerImage(layer, ToLayerImage(picture, area, shape));
+    SetLayerImage(layer, ToLayerImage(picture, area, *shape));
 }
 
 void Painting::SetLayerImage(int layer, TiledImage image) {
@@ -175,28 +175,38 @@ bool Painting::Sweep(Vec2 from, Vec2 to, float radius, Apply apply) {
         const float x2 = from.x + along.x * (isLevel ? 1 : Clamp01((rise + reach) / along.y));
         const auto [left, right] = PixelRange(std::min(x1, x2) - reach, std::max(x1, x2) + reach, area.right);
 
-        int openTile = -1;
-        Pixel* pixels = nullptr;
-        for (int x = left; x < right; ++x) {
-            const std::size_t index = Index(x, y);
-            if (shape[index] == 0) continue;
-            if (met && stroke->coverage[index] == 255) continue;
-            const Vec2 offset(static_cast<float>(x) + 0.5f - from.x, rise);
-            const Vec2 away = offset - along * Clamp01(glm::dot(offset, towardsEnd));
-            const float distanceSquared = glm::dot(away, away);
-            if (distanceSquared >= reach * reach) continue;
-            if (!met) BeginStroke();
-            met = true;
+        // A tile's stretch of the row at a time, so that each is opened for writing once.
+        const int rowInTile = TiledImage::Offset(0, y);
+        for (int start = left; start < right;) {
+            const int tileLeft = start / TiledImage::TILE_SIDE * TiledImage::TILE_SIDE;
+            const int end = std::min(right, tileLeft + TiledImage::TILE_SIDE);
+            const int tile = art.TileIndex(start, y);
+            Pixel* pixels = nullptr;
+            const Pixel* before = nullptr;
+            for (int x = start; x < end; ++x) {
+                const std::size_t index = Index(x, y);
+                if ((*shape)[index] == 0) continue;
+                if (met && stroke->coverage[index] == 255) continue;
+                const Vec2 offset(static_cast<float>(x) + 0.5f - from.x, rise);
+                const Vec2 away = offset - along * Clamp01(glm::dot(offset, towardsEnd));
+                const float distanceSquared = glm::dot(away, away);
+                if (distanceSquared >= reach * reach) continue;
+                if (!met) BeginStroke();
+                met = true;
 
-            const int cover =
-                distanceSquared <= solid * solid ? 255 : static_cast<int>(255 * (reach - std::sqrt(distanceSquared)));
-            if (cover <= stroke->coverage[index]) continue;
-            stroke->coverage[index] = static_cast<std::uint8_t>(cover);
-            const int tile = art.TileIndex(x, y);
-            if (tile != openTile) pixels = Edit(state.active).image.EditTile(tile).data();
-            openTile = tile;
-            const int place = TiledImage::Offset(x, y);
-            pixels[place] = apply(stroke->before.TileAt(tile)[place], cover);
+                const int cover = distanceSquared <= solid * solid
+                                      ? 255
+                                      : static_cast<int>(255 * (reach - std::sqrt(distanceSquared)));
+                if (cover <= stroke->coverage[index]) continue;
+                stroke->coverage[index] = static_cast<std::uint8_t>(cover);
+                if (!pixels) {
+                    pixels = Edit(state.active).image.EditTile(tile).data();
+                    before = stroke->before.TileAt(tile).data();
+                }
+                const int place = rowInTile + x - tileLeft;
+                pixels[place] = apply(before[place], cover);
+            }
+            start = end;
         }
     }
     return met;
@@ -219,7 +229,7 @@ bool Painting::Erase(Vec2 from, Vec2 to, float radius) {
 bool Painting::Covers(Vec2 point) const {
     const bool inside = point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(area.right) &&
                         point.y < static_cast<float>(area.bottom);
-    return inside && shape[Index(static_cast<int>(point.x), static_cast<int>(point.y))] > 0;
+    return inside && (*shape)[Index(static_cast<int>(point.x), static_cast<int>(point.y))] > 0;
 }
 
 void Painting::PrepareToFill() {
@@ -256,10 +266,10 @@ bool Painting::Fill(Vec2 point, Pixel color, float tolerance) {
 std::vector<bool> Painting::SimilarPaint(int x, int y, float tolerance) {
     const Bitmap& seen = Result()->Pixels();
     const FillAreas::Id target = fillAreas->At(x, y);
-    std::vector<bool> reached(shape.size());
+    std::vector<bool> reached(shape->size());
     std::vector<glm::ivec2> front;
     const auto flood = [&](glm::ivec2 start, auto enters, auto goesOn) {
-        reached.assign(shape.size(), false);
+        reached.assign(shape->size(), false);
         reached[Index(start.x, start.y)] = true;
         front.assign(1, start);
         for (std::size_t next = 0; next < front.size(); ++next) {
@@ -292,7 +302,7 @@ std::vector<bool> Painting::SimilarPaint(int x, int y, float tolerance) {
 void Painting::BeginStroke() {
     if (stroke) return;
     if (!grouping) RecordStep();
-    stroke.emplace(Stroke{state.layers[state.active].image, std::vector<std::uint8_t>(shape.size())});
+    stroke.emplace(Stroke{state.layers[state.active].image, std::vector<std::uint8_t>(shape->size())});
 }
 
 void Painting::BeginGroup() {

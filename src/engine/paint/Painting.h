@@ -44,17 +44,18 @@ public:
     TiledImage LayerImage(int layer) const { return state.layers.at(layer).image; }
     /// Makes a picture, such as a saved result, the layer's source and contents, stretched to fit if need be.
     void SetLayerPicture(int layer, const Bitmap& picture);
-    /// Turns pictures into layers as `SetLayerPicture` does, apart from the painting: it keeps its own copy of the
-    /// drawing's shape, and so may work on another thread while the painting changes or goes.
+    /// Turns pictures into layers as `SetLayerPicture` does, apart from the painting: it shares the drawing's shape,
+    /// which never changes, and so may work on another thread while the painting changes or goes.
     class LayerMaker {
     public:
         TiledImage operator()(Bitmap picture) const;
 
     private:
         friend class Painting;
-        LayerMaker(PixelRect area, std::vector<std::uint8_t> shape) : area(area), shape(std::move(shape)) {}
+        using Shape = std::shared_ptr<const std::vector<std::uint8_t>>;
+        LayerMaker(PixelRect area, Shape shape) : area(area), shape(std::move(shape)) {}
         PixelRect area;
-        std::vector<std::uint8_t> shape;
+        Shape shape;
     };
     LayerMaker MakerOfLayers() const { return {area, shape}; }
     /// Makes what a `LayerMaker` of this painting made the layer's source and contents.
@@ -125,7 +126,8 @@ private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * area.right + x; }
 
     PixelRect area;
-    std::vector<std::uint8_t> shape;
+    /// The drawing's alpha, shared with the makers of layers.
+    LayerMaker::Shape shape;
     TiledImage art;
     std::optional<FillAreas> fillAreas;
 

@@ -1,5 +1,7 @@
 #include "engine/paint/PaintController.h"
 
+#include <future>
+
 #include "engine/input/Input.h"
 #include "engine/paint/PaintSurface.h"
 #include "engine/render/SpriteRenderer.h"
@@ -122,6 +124,38 @@ TEST_F(PaintControllerTest, PressIsHeardOnEveryHeldFrameAndReleaseOnceEvenIfDisa
     const Ref<SpriteRenderer> renderer = left->node->Get<SpriteRenderer>();
     DestroyImmediate(left);
     EXPECT_EQ(renderer->Picture(), renderer->sprite->GetTexture());
+}
+
+TEST_F(PaintControllerTest, APaintingMadeAsideTakesPaintOnlyOnceItHasCome) {
+    const Ref<SpriteRenderer> renderer = left->node->Get<SpriteRenderer>();
+    const Shared<Texture> drawing = renderer->sprite->GetTexture();
+    std::promise<void> gate;
+    left->InitAside([opened = gate.get_future().share()](Painting& painting) {
+        opened.wait();
+        painting.AddLayer("paint");
+    });
+    Press({140, 510});
+    Release();
+    EXPECT_TRUE(left->IsInitialised() && !left->IsReady());
+    EXPECT_EQ(renderer->Picture(), drawing);
+
+    // Asked for, it is waited for.
+    gate.set_value();
+    EXPECT_EQ(left->GetPainting().LayerCount(), 2);
+    EXPECT_EQ(renderer->Picture(), left->GetPainting().Result());
+    EXPECT_EQ(Shown(left, 20, 20), WHITE);
+    Press({140, 510});
+    Release();
+    EXPECT_EQ(Shown(left, 20, 20), RED);
+
+    // Otherwise the first frame that finds it made shows it.
+    right->InitAside();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!right->IsReady() && std::chrono::steady_clock::now() < giveUp) {
+        FrameLoop::Step();
+    }
+    ASSERT_TRUE(right->IsReady());
+    EXPECT_EQ(right->node->Get<SpriteRenderer>()->Picture(), right->GetPainting().Result());
 }
 
 }  // namespace

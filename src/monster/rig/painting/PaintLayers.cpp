@@ -2,12 +2,31 @@
 
 namespace zibbo {
 
-Ref<PaintSurface> PaintLayers::PrepareToPaint(const Ref<Node>& part, std::optional<Painting> made) {
+namespace {
+
+void AddPaintLayer(Painting& painting) {
+    painting.SetLayerBlend(painting.AddLayer("toPaint", painting.LayerSource(PaintLayers::LINE_ART)),
+                           LayerBlend::DarkerColor);
+}
+
+Ref<PaintSurface> FreshSurface(const Ref<Node>& part) {
     DestroyImmediate(part->Get<PaintSurface>());
-    const Ref<PaintSurface> surface = part->Add<PaintSurface>();
-    surface->Init(std::move(made));
-    Painting& painting = surface->GetPainting();
-    painting.SetLayerBlend(painting.AddLayer("toPaint", painting.LayerSource(LINE_ART)), LayerBlend::DarkerColor);
+    return part->Add<PaintSurface>();
+}
+
+}  // namespace
+
+Ref<PaintSurface> PaintLayers::PrepareToPaint(const Ref<Node>& part) {
+    const Ref<PaintSurface> surface = FreshSurface(part);
+    surface->Init();
+    AddPaintLayer(surface->GetPainting());
+    surface->SetEnabled(false);
+    return surface;
+}
+
+Ref<PaintSurface> PaintLayers::PrepareToPaintAside(const Ref<Node>& part) {
+    const Ref<PaintSurface> surface = FreshSurface(part);
+    surface->InitAside(AddPaintLayer);
     surface->SetEnabled(false);
     return surface;
 }

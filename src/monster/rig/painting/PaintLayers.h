@@ -11,9 +11,10 @@ namespace PaintLayers {
 constexpr int LINE_ART = 0;
 constexpr int TO_PAINT = 1;
 
-/// Gives a node with a sprite a fresh, disabled surface in place of any it had, from `made` when that is a painting of
-/// the sprite made beforehand.
-Ref<PaintSurface> PrepareToPaint(const Ref<Node>& part, std::optional<Painting> made = std::nullopt);
+/// Gives a node with a sprite a fresh, disabled surface in place of any it had.
+Ref<PaintSurface> PrepareToPaint(const Ref<Node>& part);
+/// The same, its painting made on another thread (`PaintSurface::InitAside`).
+Ref<PaintSurface> PrepareToPaintAside(const Ref<Node>& part);
 /// Merges the black lines into the paint, on top.
 void OverwriteBlackLineLayers(PaintSurface& surface);
 

@@ -1,5 +1,7 @@
 #include "monster/rig/steps/AMonsterFolderSetUp.h"
 
+#include <future>
+
 #include "monster/records/MonsterFolder.h"
 #include "monster/rig/MonsterPictures.h"
 
@@ -17,24 +19,28 @@ Task<bool> AMonsterFolderSetUp::AfterSwapAllSprite() {
 
 Task<AMonsterFolderSetUp::Pictures> AMonsterFolderSetUp::LoadTexturesAsync(std::string name) {
     if (!MonsterFolder::Exists(name)) co_return Pictures();
-    const auto table = std::make_shared<Pictures>();
-    std::vector<Task<>> loads;
+    // Each file is read and checked on a thread of its own, while the frames go on.
+    const auto reads = std::make_shared<std::vector<std::pair<std::string, std::future<Shared<Texture>>>>>();
     std::error_code readsAsEmpty;
     for (const auto& file : std::filesystem::directory_iterator(MonsterFolder::PathOf(name), readsAsEmpty)) {
-        loads.push_back(DownloadTextureAsync(name, file.path().filename().string(), table));
+        std::string key = file.path().filename().string();
+        reads->emplace_back(key, std::async(std::launch::async, &MonsterPictures::ReadTexture, name, key));
     }
-    co_await WhenAll(std::move(loads));
-    co_return std::move(*table);
-}
-
-Task<> AMonsterFolderSetUp::DownloadTextureAsync(std::string name, std::string key, Shared<Pictures> table) {
-    co_await NextFrame();
-    if (Shared<Texture> picture = MonsterPictures::ReadTexture(name, key)) {
-        table->emplace(key, std::move(picture));
-    } else {
-        Log::Warning("Error loading Texture '{0}': {1}", (MonsterFolder::PathOf(name) / key).string(),
-                     "it is damaged, too large or a link");
+    co_await Until([reads] {
+        return std::ranges::all_of(*reads, [](const auto& read) {
+            return read.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    });
+    Pictures pictures;
+    for (auto& [key, read] : *reads) {
+        if (Shared<Texture> picture = read.get()) {
+            pictures.emplace(key, std::move(picture));
+        } else {
+            Log::Warning("Error loading Texture '{0}': {1}", (MonsterFolder::PathOf(name) / key).string(),
+                         "it is damaged, too large or a link");
+        }
     }
+    co_return pictures;
 }
 
 }  // namespace zibbo

@@ -20,9 +20,6 @@ protected:
     static Task<Pictures> LoadTexturesAsync(std::string name);
 
     DataMonster dataMonster;
-
-private:
-    static Task<> DownloadTextureAsync(std::string name, std::string key, Shared<Pictures> table);
 };
 
 }  // namespace zibbo

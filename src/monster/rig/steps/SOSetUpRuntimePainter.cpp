@@ -1,7 +1,5 @@
 #include "monster/rig/steps/SOSetUpRuntimePainter.h"
 
-#include <future>
-
 #include "core/signals/UiSignalsMonsterCreator.h"
 #include "monster/rig/MonsterPartHandler.h"
 #include "monster/rig/painting/PaintLayers.h"
@@ -51,21 +49,19 @@ Task<bool> SOSetUpRuntimePainter::SwapAllSprite(DataMonster /*monster*/) {
 }
 
 Task<bool> SOSetUpRuntimePainter::SetUpParts() {
-    // Decoding each part's drawing is most of the work, and each can be done on a thread of its own.
-    std::vector<std::pair<Ref<Node>, std::future<std::optional<Painting>>>> paintings;
+    // Decoding each part's drawing is most of the work: it is done aside, each on a thread of its own, while the
+    // frames go on.
+    std::vector<Ref<PaintSurface>> surfaces;
     for (const Ref<MonsterPartHandler>& part : Parts()) {
         if (!isAllParts && part->Category() != currentCategory) continue;
-        const Ref<SpriteRenderer> renderer = part->GetSpriteRenderer();
-        Shared<Texture> drawing = renderer->sprite ? renderer->sprite->GetTexture() : nullptr;
-        paintings.emplace_back(renderer->node, std::async(std::launch::async, [drawing] {
-                                   return drawing ? std::optional(Painting(drawing->CopyPixels())) : std::nullopt;
-                               }));
-    }
-    for (auto& [node, painting] : paintings) {
-        PaintLayers::PrepareToPaint(node, painting.get());
+        surfaces.push_back(PaintLayers::PrepareToPaintAside(part->GetSpriteRenderer()->node));
     }
     // Colouring may have begun while the piece was on its way.
     if (colouredCategory) OnClickColoring(*colouredCategory);
+    co_await Until([surfaces] {
+        return std::ranges::all_of(surfaces,
+                                   [](const Ref<PaintSurface>& surface) { return !surface || surface->IsReady(); });
+    });
     co_await Delay(PAUSE);
     co_return true;
 }
