@@ -42,6 +42,7 @@ private:
 };
 
 void WindowLoop::Run() {
+    FrameLoop::waitsForWorkAside = false;
     SDL_StartTextInput();
     FrameLoop::Step();
     window.Render();

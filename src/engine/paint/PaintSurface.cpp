@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/async/Aside.h"
 #include "engine/paint/PaintController.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -51,7 +52,7 @@ void PaintSurface::Init() {
 void PaintSurface::InitAside(std::function<void(Painting&)> prepare) {
     Start();
     std::vector<Ref<PaintSurface>>& others = All();
-    coming = std::async(std::launch::async, [texture = drawing->GetTexture(), prepare = std::move(prepare)] {
+    coming = Aside([texture = drawing->GetTexture(), prepare = std::move(prepare)] {
         Painting made(texture->CopyPixels());
         if (prepare) prepare(made);
         made.Result();
@@ -66,7 +67,6 @@ void PaintSurface::Arrive() {
 }
 
 void PaintSurface::Release() {
-    // A painting still on its way is waited for, as its thread cannot be stopped.
     coming = {};
     if (painting && renderer && renderer->Picture() == painting->Result()) renderer->SetPicture(nullptr);
     painting.reset();

@@ -1,5 +1,7 @@
 #include "engine/scene/FrameLoop.h"
 
+#include "engine/async/Aside.h"
+
 #include "engine/base/Calendar.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
@@ -42,6 +44,7 @@ void FrameLoop::Boot(const std::string& scene) {
 }
 
 void FrameLoop::Step(double seconds) {
+    if (waitsForWorkAside) WaitForWorkAside();
     const auto start = std::chrono::steady_clock::now();
     Advance(seconds);
     if (afterStep) {
@@ -124,6 +127,8 @@ void FrameLoop::NotifyPause(bool paused) {
 }
 
 void FrameLoop::Shutdown() {
+    // Work aside may hold assets, and log.
+    WaitForWorkAside();
     while (!Tree::Roots().empty()) {
         Tree::Destroy(std::vector(Tree::Roots()));
     }

@@ -127,6 +127,8 @@ TEST_F(PaintControllerTest, PressIsHeardOnEveryHeldFrameAndReleaseOnceEvenIfDisa
 }
 
 TEST_F(PaintControllerTest, APaintingMadeAsideTakesPaintOnlyOnceItHasCome) {
+    // As in the window, the frames do not wait for it.
+    FrameLoop::waitsForWorkAside = false;
     const Ref<SpriteRenderer> renderer = left->node->Get<SpriteRenderer>();
     const Shared<Texture> drawing = renderer->sprite->GetTexture();
     std::promise<void> gate;
@@ -148,12 +150,10 @@ TEST_F(PaintControllerTest, APaintingMadeAsideTakesPaintOnlyOnceItHasCome) {
     Release();
     EXPECT_EQ(Shown(left, 20, 20), RED);
 
-    // Otherwise the first frame that finds it made shows it.
+    // Frames that take no time wait for it, and the first one shows it.
+    FrameLoop::waitsForWorkAside = true;
     right->InitAside();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!right->IsReady() && std::chrono::steady_clock::now() < giveUp) {
-        FrameLoop::Step();
-    }
+    FrameLoop::Step();
     ASSERT_TRUE(right->IsReady());
     EXPECT_EQ(right->node->Get<SpriteRenderer>()->Picture(), right->GetPainting().Result());
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <chrono>
-#include <thread>
-
 #include "core/signals/UiSignalsMonsterCreator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -24,17 +21,7 @@ protected:
         rig = Build("- {name: Rig, use: monster/" + rigTemplate + "}")->Get<MonsterTemplateNEW>();
         Settle();
     }
-    /// Until the rig's swaps have ended, as pictures are read and made on other threads, and then a while more. A rig
-    /// begins its first swap on its first frame.
-    void Settle() const {
-        FrameLoop::Step();
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (rig && rig->IsSwapping() && std::chrono::steady_clock::now() < giveUp) {
-            FrameLoop::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        FrameLoop::Run(1.5);
-    }
+    static void Settle() { FrameLoop::Run(1.5); }
 
     Ref<SpriteRenderer> Part(const std::string& path) const { return rig->node->Find(path)->Get<SpriteRenderer>(); }
     bool IsPainted(const std::string& path) const {

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/async/Aside.h"
 #include "monster/records/MonsterFolder.h"
 #include "monster/rig/MonsterPictures.h"
 
@@ -24,7 +25,7 @@ Task<AMonsterFolderSetUp::Pictures> AMonsterFolderSetUp::LoadTexturesAsync(std::
     std::error_code readsAsEmpty;
     for (const auto& file : std::filesystem::directory_iterator(MonsterFolder::PathOf(name), readsAsEmpty)) {
         std::string key = file.path().filename().string();
-        reads->emplace_back(key, std::async(std::launch::async, &MonsterPictures::ReadTexture, name, key));
+        reads->emplace_back(key, Aside([name, key] { return MonsterPictures::ReadTexture(name, key); }));
     }
     co_await Until([reads] {
         return std::ranges::all_of(*reads, [](const auto& read) {
