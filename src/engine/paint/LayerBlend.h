@@ -25,6 +25,8 @@ inline Pixel MixColor(Pixel from, Pixel to, int amount) {
 inline Pixel BlendPixel(Pixel below, Pixel above, LayerBlend blend) {
     // First, since most of a part's square is bare.
     if (above.a == 0) return below;
+    // Next, since that is what the inside of a stroke lays.
+    if (above.a == 255 && blend == LayerBlend::Normal) return above;
     const bool belowWins = blend == LayerBlend::DarkerColor && Lightness(below) < Lightness(above);
     if ((below.a & above.a) == 255) return belowWins ? below : above;
     if (belowWins) above = MixColor(above, below, below.a);

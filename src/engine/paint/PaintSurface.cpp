@@ -1,6 +1,7 @@
 #include "engine/paint/PaintSurface.h"
 
 #include <future>
+#include <span>
 
 #include "engine/async/Aside.h"
 #include "engine/paint/PaintController.h"
@@ -19,16 +20,21 @@ std::vector<Ref<PaintSurface>>& PaintSurface::All() {
 }
 
 void PaintSurface::ShowAll() {
-    // Each painting is its own, and a monster brings several that changed at once, as when a saved one is opened.
-    std::vector<std::future<void>> showing;
+    std::vector<Painting*> changed;
     for (const Ref<PaintSurface>& surface : std::vector(All())) {
         if (surface->coming.valid() && surface->coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             surface->Guarded([&] { surface->Arrive(); });
         }
-        if (surface && surface->painting && !surface->painting->IsUpToDate()) {
-            showing.push_back(std::async(std::launch::async, [&painting = *surface->painting] { painting.Result(); }));
-        }
+        if (surface && surface->painting && !surface->painting->IsUpToDate()) changed.push_back(&*surface->painting);
     }
+    if (changed.empty()) return;
+    // Each painting is its own, and a monster brings several that changed at once, as when a saved one is opened. The
+    // last is shown here: a stroke changes one painting a frame, and a thread for it would cost more than it saves.
+    std::vector<std::future<void>> showing;
+    for (Painting* painting : std::span(changed).first(changed.size() - 1)) {
+        showing.push_back(std::async(std::launch::async, [painting] { painting->Result(); }));
+    }
+    changed.back()->Result();
     for (std::future<void>& shown : showing) {
         shown.get();
     }
