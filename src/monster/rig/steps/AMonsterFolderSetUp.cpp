@@ -20,21 +20,21 @@ Task<bool> AMonsterFolderSetUp::AfterSwapAllSprite() {
 
 Task<AMonsterFolderSetUp::Pictures> AMonsterFolderSetUp::LoadTexturesAsync(std::string name) {
     if (!MonsterFolder::Exists(name)) co_return Pictures();
-    // Each file is read and checked on a thread of its own, while the frames go on.
-    const auto reads = std::make_shared<std::vector<std::pair<std::string, std::future<Shared<Texture>>>>>();
-    std::error_code readsAsEmpty;
-    for (const auto& file : std::filesystem::directory_iterator(MonsterFolder::PathOf(name), readsAsEmpty)) {
-        std::string key = file.path().filename().string();
-        reads->emplace_back(key, Aside([name, key] { return MonsterPictures::ReadTexture(name, key); }));
-    }
-    co_await Until([reads] {
-        return std::ranges::all_of(*reads, [](const auto& read) {
-            return read.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-    });
+    // The files are read and checked on another thread, one after another, while the frames go on.
+    using Read = std::pair<std::string, Shared<Texture>>;
+    const auto reading = std::make_shared<std::future<std::vector<Read>>>(Aside([name] {
+        std::vector<Read> reads;
+        std::error_code readsAsEmpty;
+        for (const auto& file : std::filesystem::directory_iterator(MonsterFolder::PathOf(name), readsAsEmpty)) {
+            std::string key = file.path().filename().string();
+            reads.emplace_back(key, MonsterPictures::ReadTexture(name, key));
+        }
+        return reads;
+    }));
+    co_await Until([reading] { return reading->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     Pictures pictures;
-    for (auto& [key, read] : *reads) {
-        if (Shared<Texture> picture = read.get()) {
+    for (auto& [key, picture] : reading->get()) {
+        if (picture) {
             pictures.emplace(key, std::move(picture));
         } else {
             Log::Warning("Error loading Texture '{0}': {1}", (MonsterFolder::PathOf(name) / key).string(),
