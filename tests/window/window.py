@@ -74,7 +74,9 @@ class WindowTest(unittest.TestCase):
         def dialogs():
             tree = output("xwininfo", "-root", "-children", text=True)
             named = re.findall(r'^\s*(0x[0-9a-f]+) "Zibbo"', tree, re.MULTILINE)
-            return [window for window in named if "_DIALOG" in output("xprop", "-id", window, text=True)]
+            # A window may go between the two looks, as the game's own does before its box comes.
+            props = (subprocess.run(["xprop", "-id", window], capture_output=True, text=True) for window in named)
+            return [window for window, prop in zip(named, props) if "_DIALOG" in prop.stdout]
         self.until("a box says why", lambda: dialogs() or process.poll() is not None)
         self.assertIsNone(process.poll(), "it ended with no box")
         return dialogs()[0]

@@ -58,9 +58,11 @@ Task<bool> SOSetUpRuntimePainter::SetUpParts() {
     }
     // Colouring may have begun while the piece was on its way.
     if (colouredCategory) OnClickColoring(*colouredCategory);
+    // One that could not be made has been logged, and is left out.
     co_await Until([surfaces] {
-        return std::ranges::all_of(surfaces,
-                                   [](const Ref<PaintSurface>& surface) { return !surface || surface->IsReady(); });
+        return std::ranges::all_of(surfaces, [](const Ref<PaintSurface>& surface) {
+            return !surface || !surface->IsInitialised() || surface->IsReady();
+        });
     });
     co_await Delay(PAUSE);
     co_return true;
