@@ -12,7 +12,8 @@ void FramePacer::NoteFrame(double seconds, float furthestMove, bool held) {
     const float speed = seconds > 0 ? furthestMove / static_cast<float>(seconds) : 0;
     const float steadySpeed = std::min(speed, lastSpeed);
     lastSpeed = speed;
-    if (held || steadySpeed > rules.fastSpeed) NoteInput();
+    if (held) NoteInput();
+    if (steadySpeed > rules.fastSpeed) awakeFor = std::max(awakeFor, rules.fastSeconds);
     const double fading = std::max(0.0, 1 - seconds / rules.wakeSeconds);
     neededRate = std::max(static_cast<double>(steadySpeed / rules.smoothStep), neededRate * fading);
 }

@@ -18,10 +18,13 @@ public:
     double movingRate = 30;
     /// Screen units a second: anything faster brings back the display's pace.
     float fastSpeed = 1500;
-    /// How long the display's pace lasts after the last input or fast move, and a quicker pace after a move.
+    /// How long the display's pace lasts after the last input, and a quicker pace after a move.
     double wakeSeconds = 1;
+    /// How long the display's pace lasts after the last fast move: once a leap has landed, the quicker pace that
+    /// follows any move is smooth enough.
+    double fastSeconds = 0.25;
 
-    FIELDS(restingRate, smoothStep, movingRate, fastSpeed, wakeSeconds)
+    FIELDS(restingRate, smoothStep, movingRate, fastSpeed, wakeSeconds, fastSeconds)
 };
 
 }  // namespace engine

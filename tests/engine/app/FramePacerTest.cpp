@@ -16,6 +16,7 @@ protected:
         rules.movingRate = 30;
         rules.fastSpeed = 1500;
         rules.wakeSeconds = 1;
+        rules.fastSeconds = 0.25;
     }
 
     /// Runs still frames until the pacer rests.
@@ -70,6 +71,25 @@ TEST_F(FramePacerTest, MovesQuickenThePaceSoThatTheirStepsStayShortButOneLeapDoe
         }
         EXPECT_NEAR(1 / pacer.Interval(), test.rate, 0.01) << test.what;
     }
+}
+
+TEST_F(FramePacerTest, AFastMoveKeepsTheDisplaysPaceOnlyBrieflyOnceItSlows) {
+    for (int frame = 0; frame < 30; ++frame) {
+        pacer.NoteFrame(FRAME, 2000 * static_cast<float>(FRAME), false);
+    }
+    ASSERT_TRUE(pacer.IsAwake()) << "while it flies";
+    int awake = 0;
+    for (; awake < 200 && pacer.IsAwake(); ++awake)
+        pacer.NoteFrame(FRAME, 0, false);
+    EXPECT_NEAR(awake * FRAME, rules.fastSeconds, 2 * FRAME) << "once it has landed";
+    EXPECT_NEAR(1 / pacer.Interval(), rules.movingRate, 3) << "and a quicker pace fades from there";
+
+    Settle();
+    pacer.NoteFrame(FRAME, 0, true);
+    awake = 0;
+    for (; awake < 200 && pacer.IsAwake(); ++awake)
+        pacer.NoteFrame(FRAME, awake < 2 ? 2000 * static_cast<float>(FRAME) : 0, false);
+    EXPECT_NEAR(awake * FRAME, rules.wakeSeconds, 2 * FRAME) << "a fast move does not cut short a finger's second";
 }
 
 TEST_F(FramePacerTest, TheRestingPaceIsNeverFasterThanTheDisplay) {
