@@ -10,9 +10,10 @@ long long AreaOf(const PixelRect& rect) {
     return static_cast<long long>(rect.Width()) * rect.Height();
 }
 
-/// Whether one rectangle around both takes no more drawing than the two, as when they overlap much or touch.
+/// Whether one rectangle around both takes no more drawing than the two, as when they touch, or they overlap at all:
+/// what is kept is copied into all of them before any is drawn again, so none may be drawn over twice.
 bool WorthJoining(const PixelRect& a, const PixelRect& b) {
-    return AreaOf(a.Union(b)) <= AreaOf(a) + AreaOf(b);
+    return !a.Intersection(b).IsEmpty() || AreaOf(a.Union(b)) <= AreaOf(a) + AreaOf(b);
 }
 
 }  // namespace
@@ -64,6 +65,7 @@ void ChangedArea::MergeCheapestPair() {
         }
     }
     const PixelRect merged = rects[first].Union(rects[second]);
+    // Whatever the merged one overlaps joins it in `Add`.
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(first));
     Add(merged);

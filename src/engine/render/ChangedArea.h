@@ -7,9 +7,9 @@
 
 namespace engine {
 
-/// The pixels of a picture that may differ from the last one's, as a few rectangles. A frame that changed little is
-/// drawn only inside them, over a copy of the last picture, so a breathing monster costs its own pixels and not the
-/// whole room's.
+/// The pixels of a picture that may differ from the last one's, as a few rectangles that do not overlap. A frame that
+/// changed little is drawn only inside them, over a copy of the last picture, so a breathing monster costs its own
+/// pixels and not the whole room's.
 class ChangedArea {
 public:
     /// More rectangles than this are merged, those first whose union wastes the fewest pixels.
@@ -27,7 +27,7 @@ public:
 
     std::span<const PixelRect> Rects() const { return rects; }
     bool IsEmpty() const { return rects.empty(); }
-    /// The share of the picture covered, overlaps counted twice.
+    /// The share of the picture covered.
     float Share() const;
 
 private:

@@ -45,10 +45,25 @@ int StillPart::Keep(std::span<const DrawList::Batch> batches, glm::ivec2 size, c
     return kept.batches;
 }
 
-void StillPart::Show(const PixelRect& part) const {
-    const SDL_Rect area{part.left, part.top, part.Width(), part.Height()};
+void StillPart::Show(std::span<const PixelRect> parts) {
+    // One draw for them all: the software renderer pays for each draw much as for thousands of pixels.
+    corners.clear();
+    order.clear();
+    const Vec2 size(textureSize);
+    for (const PixelRect& part : parts) {
+        const int first = static_cast<int>(corners.size());
+        for (const glm::ivec2& corner : {glm::ivec2(part.left, part.top), glm::ivec2(part.right, part.top),
+                                        glm::ivec2(part.right, part.bottom), glm::ivec2(part.left, part.bottom)}) {
+            const Vec2 at(corner);
+            corners.push_back({{at.x, at.y}, {255, 255, 255, SDL_ALPHA_OPAQUE}, {at.x / size.x, at.y / size.y}});
+        }
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            order.push_back(first + corner);
+        }
+    }
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, texture.get(), &area, &area);
+    SDL_RenderGeometry(renderer, texture.get(), corners.data(), static_cast<int>(corners.size()), order.data(),
+                       static_cast<int>(order.size()));
 }
 
 }  // namespace engine

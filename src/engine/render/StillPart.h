@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/render/DrawList.h"
@@ -27,14 +28,17 @@ public:
     /// Keeps more of the list when that has stayed as it was for two frames and spares enough drawing, and says how
     /// many of its leading batches `Show` draws. `size` is the picture's, in pixels.
     int Keep(std::span<const DrawList::Batch> batches, glm::ivec2 size, const Submit& submit);
-    /// Copies what is kept over that part of the viewport.
-    void Show(const PixelRect& part) const;
+    /// Copies what is kept over those parts of the viewport, all at once.
+    void Show(std::span<const PixelRect> parts);
 
 private:
     SDL_Renderer* renderer;
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture{nullptr, &SDL_DestroyTexture};
     glm::ivec2 textureSize{0};
     PictureChange::Lead kept, steady, last;
+    /// The last parts shown, kept for their room.
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> order;
 };
 
 }  // namespace engine

@@ -198,7 +198,7 @@ struct Window::Device {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer.get());
         const PixelRect whole{0, 0, picture.w, picture.h};
-        if (keptBatches > 0) still->Show(whole);
+        if (keptBatches > 0) still->Show(std::span(&whole, 1));
         for (const DrawList::Batch& batch : batches.subspan(keptBatches)) {
             Submit(batch);
         }
@@ -212,16 +212,20 @@ struct Window::Device {
         for (const DrawList::Batch& batch : batches) {
             bounds.push_back(Bounds(batch));
         }
-        for (const PixelRect& part : parts) {
-            if (keptBatches > 0) {
-                still->Show(part);
-            } else {
-                const SDL_Rect area{part.left, part.top, part.Width(), part.Height()};
-                SDL_RenderSetClipRect(renderer.get(), nullptr);
-                // Opaque, so that the window's blending leaves just this colour.
-                SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-                SDL_RenderFillRect(renderer.get(), &area);
+        // The parts do not overlap, so each can be laid bare before any is drawn again, all in one draw.
+        if (keptBatches > 0) {
+            still->Show(parts);
+        } else {
+            areas.clear();
+            for (const PixelRect& part : parts) {
+                areas.push_back({part.left, part.top, part.Width(), part.Height()});
             }
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            // Opaque, so that the window's blending leaves just this colour.
+            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderFillRects(renderer.get(), areas.data(), static_cast<int>(areas.size()));
+        }
+        for (const PixelRect& part : parts) {
             for (std::size_t i = 0; i < batches.size(); ++i) {
                 if (!bounds[i].Intersection(part).IsEmpty()) Submit(batches[i], part);
             }
@@ -278,6 +282,8 @@ struct Window::Device {
     float drawnShare = 1;
     /// Of the batches drawn after the kept ones, in pixels.
     std::vector<PixelRect> bounds;
+    /// The parts of the last frame drawn in parts, for their room.
+    std::vector<SDL_Rect> areas;
     /// How many of the last frame's batches were copied from `still`.
     int keptBatches = 0;
     float pixelsPerUnit = 1;

@@ -14,11 +14,12 @@ struct Case {
     std::vector<PixelRect> expected;
 };
 
-TEST(ChangedAreaTest, JoinsRectanglesOnlyWhereOneDrawsNoMoreThanTwoAndKeepsToThePicture) {
+TEST(ChangedAreaTest, JoinsRectanglesThatOverlapOrWhereOneDrawsNoMoreThanTwoAndKeepsToThePicture) {
     const std::vector<Case> cases{
         {"apart", {{0, 0, 10, 10}, {50, 50, 60, 60}}, {{0, 0, 10, 10}, {50, 50, 60, 60}}},
         {"side by side", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 20, 10}}},
         {"one inside another", {{0, 0, 40, 40}, {10, 10, 20, 20}}, {{0, 0, 40, 40}}},
+        {"a corner over another's", {{0, 0, 10, 10}, {8, 8, 30, 30}}, {{0, 0, 30, 30}}},
         {"a third joins the two", {{0, 0, 10, 10}, {20, 0, 30, 10}, {5, 0, 25, 10}}, {{0, 0, 30, 10}}},
         {"outside the picture",
          {{-20, -20, 10, 5}, {90, 190, 130, 230}, {300, 0, 310, 10}},
@@ -46,6 +47,10 @@ TEST(ChangedAreaTest, ManySparksAreCoveredByAFewRectangles) {
         area.Add(sparks.back());
     }
     EXPECT_LE(area.Rects().size(), ChangedArea::MOST);
+    for (const PixelRect& one : area.Rects()) {
+        EXPECT_EQ(std::ranges::count_if(area.Rects(), [&](const auto& other) { return !one.Intersection(other).IsEmpty(); }), 1)
+            << "overlaps";
+    }
     for (const PixelRect& spark : sparks) {
         EXPECT_TRUE(
             std::ranges::any_of(area.Rects(), [&](const PixelRect& rect) { return rect.Intersection(spark) == spark; }))
