@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
@@ -39,6 +42,10 @@ constexpr PixelRect WHOLE{std::numeric_limits<int>::min() / 2, std::numeric_limi
                           std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
 /// A block this large or larger, such as a picture of 256 x 256 or a strip of one, is mapped on its own.
 constexpr int PICTURE_BYTES = 256 << 10;
+/// The software renderer's threads, at most. It gives each of its threads a share of the picture and waits for them
+/// all, so on a machine of many cores a frame of ours is drawn as soon on eight, with much less of their time spent
+/// handing the work out and waiting.
+constexpr unsigned MOST_DRAWING_THREADS = 8;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -82,6 +89,9 @@ struct Video {
         // A picture gets pages of its own, which go back to the system as soon as it is freed. Left to itself the heap
         // takes them in after the first large one is freed, and the next scene's pictures do not fit the holes.
         mallopt(M_MMAP_THRESHOLD, PICTURE_BYTES);
+        // Unless the player's machine says otherwise. Another OpenGL leaves it be.
+        if (std::thread::hardware_concurrency() > MOST_DRAWING_THREADS)
+            setenv("LP_NUM_THREADS", std::to_string(MOST_DRAWING_THREADS).c_str(), 0);
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
         // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
