@@ -89,7 +89,7 @@ struct Video {
         // A picture gets pages of its own, which go back to the system as soon as it is freed. Left to itself the heap
         // takes them in after the first large one is freed, and the next scene's pictures do not fit the holes.
         mallopt(M_MMAP_THRESHOLD, PICTURE_BYTES);
-        // Unless the player's machine says otherwise. Another OpenGL leaves it be.
+        // Read as the software renderer starts. A setting of the player's own stands, and other drivers ignore it.
         if (std::thread::hardware_concurrency() > MOST_DRAWING_THREADS)
             setenv("LP_NUM_THREADS", std::to_string(MOST_DRAWING_THREADS).c_str(), 0);
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
