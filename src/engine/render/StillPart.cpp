@@ -53,7 +53,7 @@ void StillPart::Show(std::span<const PixelRect> parts) {
     for (const PixelRect& part : parts) {
         const int first = static_cast<int>(corners.size());
         for (const glm::ivec2& corner : {glm::ivec2(part.left, part.top), glm::ivec2(part.right, part.top),
-                                        glm::ivec2(part.right, part.bottom), glm::ivec2(part.left, part.bottom)}) {
+                                         glm::ivec2(part.right, part.bottom), glm::ivec2(part.left, part.bottom)}) {
             const Vec2 at(corner);
             corners.push_back({{at.x, at.y}, {255, 255, 255, SDL_ALPHA_OPAQUE}, {at.x / size.x, at.y / size.y}});
         }

@@ -48,7 +48,9 @@ TEST(ChangedAreaTest, ManySparksAreCoveredByAFewRectangles) {
     }
     EXPECT_LE(area.Rects().size(), ChangedArea::MOST);
     for (const PixelRect& one : area.Rects()) {
-        EXPECT_EQ(std::ranges::count_if(area.Rects(), [&](const auto& other) { return !one.Intersection(other).IsEmpty(); }), 1)
+        EXPECT_EQ(
+            std::ranges::count_if(area.Rects(), [&](const auto& other) { return !one.Intersection(other).IsEmpty(); }),
+            1)
             << "overlaps";
     }
     for (const PixelRect& spark : sparks) {
