@@ -39,6 +39,10 @@ FillAreas::FillAreas(const TiledImage& art)
             if (id != NONE && !bounds[id].Contains(x, y)) bounds[id] = bounds[id].Union({x, y, x + 1, y + 1});
         }
     }
+    if (bounds.size() <= std::size_t{std::numeric_limits<std::uint8_t>::max()} + 1) {
+        narrow.assign(ids.begin(), ids.end());
+        ids = std::vector<Id>();  // Freed, where `= {}` would keep its memory.
+    }
 }
 
 void FillAreas::NameAreas() {

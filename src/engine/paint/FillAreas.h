@@ -19,7 +19,7 @@ public:
     static bool IsLine(Pixel pixel);
 
     /// `NONE` where the drawing is transparent, or is a black shape that touches no area.
-    Id At(int x, int y) const { return ids[Index(x, y)]; }
+    Id At(int x, int y) const { return narrow.empty() ? ids[Index(x, y)] : narrow[Index(x, y)]; }
     const PixelRect& BoundsOf(Id area) const { return bounds[area]; }
 
 private:
@@ -29,7 +29,11 @@ private:
     void ShareOutLines();
 
     int stride;
+    /// While the areas are worked out, and afterwards when they are too many for a byte to name.
     std::vector<Id> ids;
+    /// A byte a pixel for a drawing of up to 255 areas, which is nearly every drawing: the areas of all the parts of a
+    /// monster are kept while it is painted.
+    std::vector<std::uint8_t> narrow;
     std::vector<PixelRect> bounds;
 };
 

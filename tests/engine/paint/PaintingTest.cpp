@@ -100,6 +100,29 @@ TEST_F(PaintingTest, TapOnALineFillsTheNearestAreaAndOneOutsideFillsNothing) {
     EXPECT_EQ(Seen().At(30, 30), WHITE);
 }
 
+TEST(PaintingFillTest, EveryAreaOfADrawingOfMoreThanAByteCanNameFillsOnItsOwn) {
+    // Rooms of 4 x 4 between lines a pixel wide, 17 to a side: 289 areas, numbered row by row.
+    constexpr int ROOMS = 17;
+    constexpr int PITCH = 5;
+    Bitmap grid(ROOMS * PITCH + 1, ROOMS * PITCH + 1, BLACK);
+    for (int row = 0; row < ROOMS; ++row) {
+        for (int column = 0; column < ROOMS; ++column) {
+            grid.Paste(Bitmap(PITCH - 1, PITCH - 1, WHITE), column * PITCH + 1, row * PITCH + 1);
+        }
+    }
+    const auto centre = [](int room) { return Vec2(room % ROOMS * PITCH + 3, room / ROOMS * PITCH + 3); };
+    for (const int room : {ROOMS * ROOMS - 1, 7}) {
+        Painting painting = ColouringPage(grid);
+        ASSERT_TRUE(painting.Fill(centre(room), RED, 1));
+        const Bitmap& seen = painting.Result()->Pixels();
+        for (int other = 0; other < ROOMS * ROOMS; ++other) {
+            const Vec2 at = centre(other);
+            ASSERT_EQ(seen.At(static_cast<int>(at.x), static_cast<int>(at.y)), other == room ? RED : WHITE)
+                << "filled " << room << ", looked at " << other;
+        }
+    }
+}
+
 TEST_F(PaintingTest, LowToleranceStopsAtOtherPaint) {
     Stroke({0, 50}, {100, 50}, RED);
     Fill({20, 20}, YELLOW, 0.1F);
