@@ -49,10 +49,10 @@ std::pair<int, int> PixelRange(float from, float to, int end) {
 Painting::Painting(Bitmap drawing)
     : area(drawing.Area()),
       shape(std::make_shared<const std::vector<std::uint8_t>>(Alphas(drawing))),
-      art(ToLayerImage(drawing, area, *shape)),
+      art(ToLayerImage(std::move(drawing), area, *shape)),
       state{{{"Background", art, art}}},
-      result(std::make_shared<Texture>(std::move(drawing))),
-      shown(state) {}
+      shown(std::make_shared<const State>(state)),
+      result(std::make_shared<Texture>(area.right, area.bottom, ShownDrawer())) {}
 
 TiledImage Painting::LayerMaker::operator()(Bitmap picture) const {
     return ToLayerImage(std::move(picture), area, *shape);
@@ -60,37 +60,62 @@ TiledImage Painting::LayerMaker::operator()(Bitmap picture) const {
 
 const std::shared_ptr<Texture>& Painting::Result() {
     if (!changed) return result;
-    for (int tile = 0; tile < art.TileCount(); ++tile) {
-        if (!IsShown(tile)) Show(tile);
+    // A copy in a window is patched a band of tiles at a time, from the first changed tile of a row to its last.
+    std::vector<PixelRect> bands;
+    const int columns = (area.right + TiledImage::TILE_SIDE - 1) / TiledImage::TILE_SIDE;
+    for (int first = 0; result->IsUploaded() && first < art.TileCount(); first += columns) {
+        std::optional<PixelRect> band;
+        for (int tile = first; tile < first + columns; ++tile) {
+            if (!IsShown(tile)) band = band ? band->Union(art.TileArea(tile)) : art.TileArea(tile);
+        }
+        if (band) bands.push_back(*band);
     }
-    shown = state;
+    shown = std::make_shared<const State>(state);
+    result->SetDrawer(ShownDrawer());
+    for (const PixelRect& band : bands) {
+        result->Patch(band, Combine(state, *shape, area.right, band));
+    }
     changed = false;
     return result;
 }
 
 bool Painting::IsShown(int tile) const {
-    return std::ranges::equal(state.layers, shown.layers, [&](const Layer& a, const Layer& b) {
+    return std::ranges::equal(state.layers, shown->layers, [&](const Layer& a, const Layer& b) {
         return a.blend == b.blend && a.visible == b.visible && a.image.SharesTile(b.image, tile);
     });
 }
 
-void Painting::Show(int tile) {
-    const Layer& bottom = state.layers.front();
-    TiledImage::Tile combined = bottom.visible ? bottom.image.TileAt(tile) : TiledImage::Tile{};
-    for (const Layer& layer : std::span(state.layers).subspan(1)) {
-        if (layer.visible) BlendTile(combined, layer.image.TileAt(tile), layer.blend);
-    }
-    const PixelRect place = art.TileArea(tile);
-    Bitmap& pixels = result->Edit(place);
-    for (int y = place.top; y < place.bottom; ++y) {
-        const Pixel* from = &combined[TiledImage::Offset(place.left, y)];
-        const std::uint8_t* cover = &(*shape)[Index(place.left, y)];
-        Pixel* to = &pixels.At(place.left, y);
-        std::copy_n(from, place.Width(), to);
-        for (int x = 0; x < place.Width(); ++x) {
-            if (cover[x] < 255) to[x].a = static_cast<std::uint8_t>(from[x].a * cover[x] / 255);
+Bitmap Painting::Combine(const State& state, std::span<const std::uint8_t> shape, int width, const PixelRect& part) {
+    constexpr int SIDE = TiledImage::TILE_SIDE;
+    Bitmap pixels(part.Width(), part.Height());
+    const TiledImage& grid = state.layers.front().image;
+    for (int top = part.top / SIDE * SIDE; top < part.bottom; top += SIDE) {
+        for (int left = part.left / SIDE * SIDE; left < part.right; left += SIDE) {
+            const int tile = grid.TileIndex(left, top);
+            const Layer& bottom = state.layers.front();
+            TiledImage::Tile combined = bottom.visible ? bottom.image.TileAt(tile) : TiledImage::Tile{};
+            for (const Layer& layer : std::span(state.layers).subspan(1)) {
+                if (layer.visible) BlendTile(combined, layer.image.TileAt(tile), layer.blend);
+            }
+            const PixelRect place = grid.TileArea(tile).Intersection(part);
+            for (int y = place.top; y < place.bottom; ++y) {
+                const Pixel* from = &combined[TiledImage::Offset(place.left, y)];
+                const std::uint8_t* cover = &shape[static_cast<std::size_t>(y) * width + place.left];
+                Pixel* to = &pixels.At(place.left - part.left, y - part.top);
+                std::copy_n(from, place.Width(), to);
+                for (int x = 0; x < place.Width(); ++x) {
+                    if (cover[x] < 255) to[x].a = static_cast<std::uint8_t>(from[x].a * cover[x] / 255);
+                }
+            }
         }
     }
+    return pixels;
+}
+
+Texture::Drawer Painting::ShownDrawer() const {
+    return [state = shown, shape = shape, width = area.right](const PixelRect& part) {
+        return Combine(*state, *shape, width, part);
+    };
 }
 
 Painting::Layer& Painting::Edit(int layer) {
@@ -264,7 +289,7 @@ bool Painting::Fill(Vec2 point, Pixel color, float tolerance) {
 }
 
 std::vector<bool> Painting::SimilarPaint(int x, int y, float tolerance) {
-    const Bitmap& seen = Result()->Pixels();
+    const Bitmap seen = Result()->CopyPixels();
     const FillAreas::Id target = fillAreas->At(x, y);
     std::vector<bool> reached(shape->size());
     std::vector<glm::ivec2> front;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,10 @@ private:
     bool Sweep(Vec2 from, Vec2 to, float radius, Apply apply);
     std::vector<bool> SimilarPaint(int x, int y, float tolerance);
     bool IsShown(int tile) const;
-    void Show(int tile);
+    /// The visible layers of `state` combined over `part`, and cut to the drawing's shape.
+    static Bitmap Combine(const State& state, std::span<const std::uint8_t> shape, int width, const PixelRect& part);
+    /// Draws the layers as they were last shown.
+    Texture::Drawer ShownDrawer() const;
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * area.right + x; }
 
     PixelRect area;
@@ -138,8 +142,9 @@ private:
     int undoLimit = DEFAULT_UNDO_LIMIT;
     bool grouping = false;
 
+    /// The layers as `result` shows them, sharing their tiles with the painting's: the window draws it from them.
+    std::shared_ptr<const State> shown;
     std::shared_ptr<Texture> result;
-    State shown;
     bool changed = false;
 };
 

@@ -99,6 +99,16 @@ bool GpuTextures::Want(Entry& entry, const Texture& texture, int level) {
 }
 
 GpuTextures::Decoding GpuTextures::Decode(const Texture& texture, int level) {
+    if (texture.drawer) {
+        // The drawer as it is now shows every change so far.
+        texture.changes.clear();
+        return std::async(std::launch::async,
+                          [draw = texture.drawer, area = PixelRect{0, 0, texture.Width(), texture.Height()}] {
+                              Bitmap whole = draw(area);
+                              const bool opaque = Premultiply(whole);
+                              return std::optional<Decoded>(Decoded{{0, std::move(whole)}, opaque});
+                          });
+    }
     // Premultiplying there too leaves the frame only the copying.
     return std::async(std::launch::async, [&texture, level]() -> std::optional<Decoded> {
         std::optional<Texture::Level> decoded = texture.pixels ? std::nullopt : texture.DecodeLevel(level);
@@ -123,7 +133,7 @@ bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, std::span<co
         if (Want(entry, *texture, batch.level)) {
             if (std::ranges::count(missing, texture) == 0) missing.push_back(texture);
         } else if (!texture->stale.IsEmpty()) {
-            Upload(texture->Pixels(), texture->stale, entry);
+            UploadChanges(*texture, entry);
             uploaded = true;
         }
         if (std::ranges::count(missing, texture) > 0) entry.coarsest = std::max(entry.coarsest, batch.level);
@@ -290,11 +300,27 @@ void GpuTextures::Create(const Texture& texture, Entry& entry) {
     }
 }
 
-void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel) {
+void GpuTextures::Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel, glm::ivec2 origin) {
     area = Aligned(pixels, area, entry, firstLevel);
     for (int top = area.top; top < area.bottom;) {
-        top = UploadStrip(pixels, area, top, entry, firstLevel);
+        top = UploadStrip(pixels, area, top, entry, firstLevel, false, origin);
     }
+}
+
+void GpuTextures::UploadChanges(const Texture& texture, Entry& entry) {
+    if (!texture.drawer) {
+        Upload(texture.Pixels(), texture.stale, entry);
+        return;
+    }
+    if (texture.changes.empty()) {
+        Upload(texture.CopyPixels(), texture.stale, entry);
+        return;
+    }
+    // Each change lies on whole tiles of the painting, which are whole pixels of every level.
+    for (const Texture::Change& change : texture.changes) {
+        Upload(change.pixels, change.pixels.Area(), entry, 0, {change.area.left, change.area.top});
+    }
+    texture.changes.clear();
 }
 
 void GpuTextures::Upload(const Decoded& decoded, Entry& entry) {
@@ -314,7 +340,7 @@ PixelRect GpuTextures::Aligned(const Bitmap& pixels, PixelRect area, const Entry
 }
 
 int GpuTextures::UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel,
-                             bool premultiplied) {
+                             bool premultiplied, glm::ivec2 origin) {
     // Working in strips of whole coarsest pixels keeps the temporary copies small and every halving exact.
     constexpr int STRIP_ROWS = 64;
     const std::span levels = std::span(entry.levels).subspan(firstLevel, entry.coarsest - firstLevel + 1);
@@ -322,7 +348,7 @@ int GpuTextures::UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entr
     const int rowBytes = pixels.Width() * static_cast<int>(sizeof(Pixel));
     if (premultiplied && levels.size() == 1) {
         // Nothing to halve, so the rows go as they lie.
-        const SDL_Rect place{area.left, top, area.Width(), bottom - top};
+        const SDL_Rect place{origin.x + area.left, origin.y + top, area.Width(), bottom - top};
         if (levels[0]) SDL_UpdateTexture(levels[0], &place, &pixels.At(area.left, top), rowBytes);
         return bottom;
     }
@@ -331,7 +357,7 @@ int GpuTextures::UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entr
     for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
         if (level > 0) strip = Halved(strip);
         if (!levels[level]) continue;
-        const SDL_Rect place{area.left >> level, top >> level, strip.Width(), strip.Height()};
+        const SDL_Rect place{(origin.x + area.left) >> level, (origin.y + top) >> level, strip.Width(), strip.Height()};
         SDL_UpdateTexture(levels[level], &place, strip.Pixels().data(),
                           strip.Width() * static_cast<int>(sizeof(Pixel)));
     }
@@ -356,6 +382,7 @@ void GpuTextures::Drop(const Texture& texture) {
         entries.erase(found);
     }
     texture.uploadedTo = nullptr;
+    texture.changes.clear();
 }
 
 void GpuTextures::KeepToBudget() {

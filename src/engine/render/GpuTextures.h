@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -76,14 +78,17 @@ private:
     /// While the copies take more than their budget, drops those that have gone unused the longest, smallest first.
     void KeepToBudget();
     void Create(const Texture& texture, Entry& entry);
-    /// Fills that part of `firstLevel`, and of each coarser one that was made.
-    static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel = 0);
+    /// Fills that part of `firstLevel`, and of each coarser one that was made. The pixels lie at `origin` in the
+    /// picture.
+    static void Upload(const Bitmap& pixels, PixelRect area, Entry& entry, int firstLevel = 0, glm::ivec2 origin = {});
+    /// Brings a copy up to date with what changed in its texture since.
+    static void UploadChanges(const Texture& texture, Entry& entry);
     static void Upload(const Decoded& decoded, Entry& entry);
     /// `area` whole in coarsest pixels, for `UploadStrip`.
     static PixelRect Aligned(const Bitmap& pixels, PixelRect area, const Entry& entry, int firstLevel);
     /// Fills the rows of `area` from `top` on, a strip of them. Returns the row after it.
     static int UploadStrip(const Bitmap& pixels, PixelRect area, int top, Entry& entry, int firstLevel,
-                           bool premultiplied = false);
+                           bool premultiplied = false, glm::ivec2 origin = {});
 
     SDL_Renderer* renderer;
     std::unordered_map<const Texture*, Entry> entries;

@@ -28,6 +28,9 @@ PictureHeader HeaderOf(const std::filesystem::path& webp) {
 Texture::Texture(Bitmap bitmap, Kind kind)
     : width(bitmap.Width()), height(bitmap.Height()), kind(kind), pixels(std::move(bitmap)) {}
 
+Texture::Texture(int width, int height, Drawer drawer)
+    : width(width), height(height), opaque(false), drawer(std::move(drawer)) {}
+
 Texture::Texture(std::filesystem::path webp) : Texture(HeaderOf(webp)) {
     file = std::move(webp);
 }
@@ -45,11 +48,35 @@ Texture::~Texture() {
 }
 
 const Bitmap& Texture::Pixels() const {
+    if (drawer) throw std::logic_error("A drawn picture keeps no pixels");
     if (!pixels) pixels = Decode();
     return *pixels;
 }
 
+Bitmap Texture::CopyPixels() const {
+    if (drawer) return drawer({0, 0, width, height});
+    return pixels ? *pixels : Decode();
+}
+
+void Texture::Patch(const PixelRect& area, Bitmap part) {
+    if (!uploadedTo) return;
+    stale = stale.Union(area);
+    // What the new part covers is of no more use; and past the picture's own size, drawing it whole is cheaper.
+    std::erase_if(changes, [&](const Change& change) { return area.Intersection(change.area) == change.area; });
+    std::size_t pending = part.Pixels().size();
+    for (const Change& change : changes) {
+        pending += change.pixels.Pixels().size();
+    }
+    if (pending > static_cast<std::size_t>(width) * height) {
+        changes.clear();
+        stale = {0, 0, width, height};
+        return;
+    }
+    changes.push_back({area, std::move(part)});
+}
+
 Bitmap& Texture::Edit(const PixelRect& area) {
+    if (drawer) throw std::logic_error("A drawn picture is changed by patches");
     if (!pixels) pixels = Decode();
     opaque = false;
     stale = stale.Union(area.Intersection(pixels->Area()));

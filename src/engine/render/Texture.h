@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
@@ -24,6 +26,11 @@ public:
     /// A picture to show, such as a saved painting, that stays compressed in memory. Null when the bytes are not a
     /// whole PNG, or when a side is longer than `maxSide`.
     static std::shared_ptr<Texture> FromPng(std::string bytes, int maxSide = Bitmap::MAX_SIDE);
+    /// Gives the pixels of an area of a drawn picture. It must give the same on any thread, and go on doing so.
+    using Drawer = std::function<Bitmap(const PixelRect& area)>;
+    /// A picture that keeps no pixels of its own, such as a painting's layers combined: the drawer gives them whenever
+    /// the whole is wanted, and each `Patch` those of a part that changed, until the window has them.
+    Texture(int width, int height, Drawer drawer);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -33,12 +40,20 @@ public:
     /// Whether it is known to hide all that is behind it.
     bool IsOpaque() const { return opaque; }
 
-    /// Decodes the file if need be, and keeps the pixels from then on.
+    /// Decodes the file if need be, and keeps the pixels from then on. A drawn picture has none to give; it throws
+    /// `std::logic_error`.
     const Bitmap& Pixels() const;
-    /// A copy of the pixels, which it does not keep for itself.
-    Bitmap CopyPixels() const { return pixels ? *pixels : Decode(); }
-    /// The pixels, for changing those inside `area`. Only that area is uploaded again.
+    /// A copy of the pixels, which it does not keep for itself. A drawn picture draws them on the thread that asks.
+    Bitmap CopyPixels() const;
+    /// The pixels, for changing those inside `area`. Only that area is uploaded again. Not for a drawn picture.
     Bitmap& Edit(const PixelRect& area);
+
+    /// Whether a window has a copy of it, or is making one, which patches would then bring up to date.
+    bool IsUploaded() const { return uploadedTo != nullptr; }
+    /// A drawn picture's drawer from now on. The window's copy, if there is one, is brought up to date by `Patch`.
+    void SetDrawer(Drawer drawer) { this->drawer = std::move(drawer); }
+    /// Gives a drawn picture that a window has a copy of the new pixels of `area`.
+    void Patch(const PixelRect& area, Bitmap part);
 
     /// How many sizes it can be drawn from; level n is 2^n times smaller.
     int LevelCount() const;
@@ -56,6 +71,12 @@ private:
 
     explicit Texture(const PictureHeader& header) : width(header.width), height(header.height), opaque(header.opaque) {}
 
+    /// New pixels for part of a drawn picture.
+    struct Change {
+        PixelRect area;
+        Bitmap pixels;
+    };
+
     /// Blank, with an error logged, when the file is damaged.
     Bitmap Decode() const;
     /// The cheapest level that is at least as fine as `wanted`; nothing when the file is damaged. Any thread may ask.
@@ -68,6 +89,10 @@ private:
     bool opaque = false;
     Kind kind = Kind::Detailed;
     mutable std::optional<Bitmap> pixels;
+    Drawer drawer;
+    /// A drawn picture's changes since the window's copy was made; at most the picture's own size, beyond which it is
+    /// drawn whole again.
+    mutable std::vector<Change> changes;
     mutable PixelRect stale;
     mutable GpuTextures* uploadedTo = nullptr;
 };

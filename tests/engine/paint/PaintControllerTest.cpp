@@ -36,7 +36,7 @@ protected:
         return surface;
     }
     static Pixel Shown(const Ref<PaintSurface>& surface, int x, int y) {
-        return surface->node->Get<SpriteRenderer>()->Picture()->Pixels().At(x, y);
+        return surface->node->Get<SpriteRenderer>()->Picture()->CopyPixels().At(x, y);
     }
     static void Press(Vec2 point, int finger = 0) {
         InputFeed::Press(finger, point);

@@ -28,7 +28,7 @@ Painting ColouringPage(const Bitmap& drawing) {
 
 class PaintingTest : public EngineTest {
 protected:
-    const Bitmap& Seen() { return painting.Result()->Pixels(); }
+    Bitmap Seen() { return painting.Result()->CopyPixels(); }
     void Stroke(Vec2 from, Vec2 to, Pixel color) {
         painting.Brush(from, to, 8, color);
         painting.EndStroke();
@@ -114,7 +114,7 @@ TEST(PaintingFillTest, EveryAreaOfADrawingOfMoreThanAByteCanNameFillsOnItsOwn) {
     for (const int room : {ROOMS * ROOMS - 1, 7}) {
         Painting painting = ColouringPage(grid);
         ASSERT_TRUE(painting.Fill(centre(room), RED, 1));
-        const Bitmap& seen = painting.Result()->Pixels();
+        const Bitmap seen = painting.Result()->CopyPixels();
         for (int other = 0; other < ROOMS * ROOMS; ++other) {
             const Vec2 at = centre(other);
             ASSERT_EQ(seen.At(static_cast<int>(at.x), static_cast<int>(at.y)), other == room ? RED : WHITE)

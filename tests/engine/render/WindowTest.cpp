@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/paint/Painting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
@@ -67,6 +68,49 @@ TEST_F(WindowTest, EditedPixelsShowUprightMirroredAndAtEverySize) {
     EXPECT_EQ(shot.At(300, 250), RED);
     EXPECT_EQ(shot.At(264, 674), RED);
     EXPECT_EQ(shot.At(270, 880), BLACK);
+}
+
+TEST_F(WindowTest, APaintingIsPatchedWhereItChangedAndLooksAsIfDrawnWholeAtEverySize) {
+    // On the left the painting's own picture, on the right a plain copy of what it shows; at full size and small.
+    Shoot(R"(
+- {position: [-1, 2], SpriteRenderer: }
+- {position: [1, 2], SpriteRenderer: }
+- {position: [-1, -2], scale: 0.2, SpriteRenderer: }
+- {position: [1, -2], scale: 0.2, SpriteRenderer: }
+)");
+    const std::vector<Ref<SpriteRenderer>> renderers = Scenes::FindAll<SpriteRenderer>();
+    // Not a whole number of tiles along either side.
+    Bitmap card(130, 100);
+    card.Paste(Bitmap(120, 90, {255, 255, 255, 255}), 5, 5);
+    Painting painting(card);
+    const auto expectSame = [&](const std::string& after) {
+        const auto plain = std::make_shared<Texture>(painting.Result()->CopyPixels());
+        for (int i = 0; i < 4; ++i) {
+            renderers[i]->SetPicture(i % 2 == 0 ? painting.Result() : plain);
+        }
+        const Bitmap shot = Shoot();
+        int differ = 0;
+        for (int y = 0; y < shot.Height(); ++y) {
+            // Each on the left and the room about it, beside the same on the right.
+            for (int x = 100; x < 240; ++x) {
+                differ += shot.At(x, y) != shot.At(x + 200, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differ, 0) << after;
+    };
+    expectSame("when first drawn");
+    painting.Brush({20, 10}, {110, 70}, 6, RED);
+    painting.EndStroke();
+    expectSame("after a stroke over several rows of tiles");
+    painting.Brush({125, 95}, {128, 60}, 4, BLUE);
+    painting.Brush({3, 3}, {10, 90}, 4, GREEN);
+    painting.EndStroke();
+    expectSame("after strokes at the edges");
+    painting.Undo();
+    expectSame("after an undo");
+    const Bitmap seen = painting.Result()->CopyPixels();
+    EXPECT_EQ(seen.At(60, 37), RED);
+    EXPECT_EQ(seen.At(6, 50), Pixel(255, 255, 255, 255));
 }
 
 TEST_F(WindowTest, OnlyTheSizesDrawnWhenAPictureIsCopiedAreMadeSaveForOneThatPopsUpOrShrinksFar) {

@@ -21,12 +21,14 @@ void SOSOSetUpRuntimeSave::Release() {
 }
 
 void SOSOSetUpRuntimeSave::OnSaveMonster(const DataMonster& monster) const {
-    // The parts are encoded side by side, so that the frame of the save lasts about as long as its largest picture.
+    // The parts are drawn and encoded side by side, so that the frame of the save lasts about as long as its largest
+    // picture.
     std::vector<std::pair<std::string, std::future<std::string>>> encodings;
     for (const Ref<MonsterPartHandler>& part : Parts()) {
-        const Bitmap& pixels = part->Surface()->GetPainting().Result()->Pixels();
         encodings.emplace_back(part->node->Name(),
-                               std::async(std::launch::async, [&pixels] { return pixels.EncodePng(); }));
+                               std::async(std::launch::async, [picture = part->Surface()->GetPainting().Result()] {
+                                   return picture->CopyPixels().EncodePng();
+                               }));
     }
     MonsterPictures::Table pictures;
     for (auto& [part, encoding] : encodings) {
