@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -87,19 +88,67 @@ std::optional<PictureHeader> Bitmap::CheckPng(std::string_view bytes, int maxSid
 }
 
 std::string Bitmap::EncodePng() const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    // Room for the worst case, as large as the pixels; left as it is, so that only the pages written take memory.
-    const std::unique_ptr<char[]> room = std::make_unique_for_overwrite<char[]>(size);
-    if (!png_image_write_to_memory(&image, room.get(), &size, 0, pixels.data(), 0, nullptr)) {
-        throw std::runtime_error(std::string("Cannot encode a PNG: ") + image.message);
+    return EncodePng(width, height, [this](const PixelRect& band) { return Cropped(band); });
+}
+
+std::string Bitmap::EncodePng(int width, int height, const std::function<Bitmap(const PixelRect& band)>& band) {
+    // Rows are stored unfiltered and compressed lightly, which is many times faster than the smallest file and
+    // little larger for pictures of flat paint.
+    constexpr int BAND_ROWS = 32;
+    constexpr int COMPRESSION = 3;
+    const auto bigEndian = [](std::string& to, std::uint32_t number) {
+        for (const int shift : {24, 16, 8, 0}) {
+            to.push_back(static_cast<char>(number >> shift & 0xff));
+        }
+    };
+    std::string png("\x89PNG\r\n\x1a\n");
+    const auto chunk = [&](std::string_view type, std::string_view data) {
+        bigEndian(png, static_cast<std::uint32_t>(data.size()));
+        const std::size_t start = png.size();
+        png.append(type).append(data);
+        bigEndian(png, crc32_z(0, reinterpret_cast<const Bytef*>(png.data() + start), png.size() - start));
+    };
+    std::string header;
+    bigEndian(header, static_cast<std::uint32_t>(width));
+    bigEndian(header, static_cast<std::uint32_t>(height));
+    header.append({8, 6, 0, 0, 0});  // Eight bits a channel of red, green, blue and alpha; no interlacing.
+    chunk("IHDR", header);
+
+    z_stream stream{};
+    if (deflateInit(&stream, COMPRESSION) != Z_OK) throw std::runtime_error("Cannot encode a PNG");
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> ending(&stream, &deflateEnd);
+    const std::size_t rowBytes = 1 + sizeof(Pixel) * width;
+    std::string rows;
+    std::string compressed;
+    const auto compress = [&](int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(rows.data());
+        stream.avail_in = static_cast<uInt>(rows.size());
+        int status = Z_OK;
+        do {
+            const std::size_t done = compressed.size();
+            compressed.resize(done + rows.size() / 2 + (std::size_t{64} << 10));
+            stream.next_out = reinterpret_cast<Bytef*>(compressed.data() + done);
+            stream.avail_out = static_cast<uInt>(compressed.size() - done);
+            status = deflate(&stream, flush);
+            compressed.resize(compressed.size() - stream.avail_out);
+        } while (stream.avail_in > 0 || (flush == Z_FINISH && status == Z_OK));
+        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+            throw std::runtime_error("Cannot encode a PNG");
+    };
+    for (int top = 0; top < height; top += BAND_ROWS) {
+        const int bottom = std::min(height, top + BAND_ROWS);
+        const Bitmap pixels = band({0, top, width, bottom});
+        rows.assign(rowBytes * (bottom - top), '\0');
+        for (int y = top; y < bottom; ++y) {
+            std::memcpy(&rows[rowBytes * (y - top) + 1], &pixels.At(0, y - top), rowBytes - 1);
+        }
+        compress(Z_NO_FLUSH);
     }
-    return {room.get(), size};
+    rows.clear();
+    compress(Z_FINISH);
+    chunk("IDAT", compressed);
+    chunk("IEND", "");
+    return png;
 }
 
 std::string Bitmap::EncodeJpg(int quality) const {

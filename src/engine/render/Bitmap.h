@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,6 +53,9 @@ public:
     /// Tells a whole PNG by its checksums, many times sooner than decoding does.
     static std::optional<PictureHeader> CheckPng(std::string_view bytes, int maxSide = MAX_SIDE);
     std::string EncodePng() const;
+    /// Encodes a picture of that size a band of rows at a time, so that only a band of it need be held: `band` gives
+    /// the pixels of the area it is asked for, the whole width and some rows.
+    static std::string EncodePng(int width, int height, const std::function<Bitmap(const PixelRect& band)>& band);
     std::string EncodeJpg(int quality = 75) const;
 
     int Width() const { return width; }

@@ -58,6 +58,11 @@ Bitmap Texture::CopyPixels() const {
     return pixels ? *pixels : Decode();
 }
 
+std::string Texture::EncodePng() const {
+    if (drawer) return Bitmap::EncodePng(width, height, drawer);
+    return pixels ? pixels->EncodePng() : Decode().EncodePng();
+}
+
 void Texture::Patch(const PixelRect& area, Bitmap part) {
     if (!uploadedTo) return;
     stale = stale.Union(area);

@@ -45,6 +45,8 @@ public:
     const Bitmap& Pixels() const;
     /// A copy of the pixels, which it does not keep for itself. A drawn picture draws them on the thread that asks.
     Bitmap CopyPixels() const;
+    /// The pixels as a PNG. A drawn picture is drawn a band at a time for it, on the thread that asks.
+    std::string EncodePng() const;
     /// The pixels, for changing those inside `area`. Only that area is uploaded again. Not for a drawn picture.
     Bitmap& Edit(const PixelRect& area);
 

@@ -73,7 +73,7 @@ void MonsterPictures::Write(const std::string& monster, const Table& pictures) {
 }
 
 std::string MonsterPictures::Encode(PaintSurface& surface) {
-    return surface.GetPainting().Result()->CopyPixels().EncodePng();
+    return surface.GetPainting().Result()->EncodePng();
 }
 
 Shared<Texture> MonsterPictures::ReadTexture(const std::string& monster, const std::string& part) {

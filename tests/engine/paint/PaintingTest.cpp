@@ -172,7 +172,8 @@ TEST_F(PaintingTest, SavedPieceLoadsAndSavesToTheSamePixels) {
     painting = ColouringPage(head);
     Fill({385, 500}, YELLOW);
     Stroke({0, 300}, {770, 600}, RED);
-    const Bitmap saved = *Bitmap::DecodePng(Seen().EncodePng());
+    // Saved as a monster is: drawn a band of rows at a time, without the whole picture in memory.
+    const Bitmap saved = *Bitmap::DecodePng(painting.Result()->EncodePng());
     ASSERT_TRUE(saved == Seen());
     ASSERT_FALSE(saved == head);
 

@@ -27,7 +27,7 @@ void SOSOSetUpRuntimeSave::OnSaveMonster(const DataMonster& monster) const {
     for (const Ref<MonsterPartHandler>& part : Parts()) {
         encodings.emplace_back(part->node->Name(),
                                std::async(std::launch::async, [picture = part->Surface()->GetPainting().Result()] {
-                                   return picture->CopyPixels().EncodePng();
+                                   return picture->EncodePng();
                                }));
     }
     MonsterPictures::Table pictures;
