@@ -3,7 +3,11 @@
 
 #include "engine/Engine.h"
 #include "engine/paint/Painting.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -23,9 +27,29 @@ Painting ColouringPage(const std::string& piece) {
     return painting;
 }
 
+/// A window that has drawn the paintings, so that what changes is combined for its copies, as in the game.
+class Shown {
+public:
+    explicit Shown(std::initializer_list<Painting*> paintings) {
+        Node::Create("Camera")->Add<Camera>()->size = 4.8F;
+        for (Painting* painting : paintings) {
+            const Ref<SpriteRenderer> renderer = Node::Create("Piece")->Add<SpriteRenderer>();
+            renderer->sprite = Sprite::Create(painting->Result());
+        }
+        window.Capture();
+    }
+    ~Shown() { FrameLoop::Shutdown(); }
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+
+private:
+    Window window{{.offscreen = true}};
+};
+
 /// The worst frame: a new stroke of the widest brush that covers 150 pixels. Budget: 2 ms.
 void BrushFrame(benchmark::State& state) {
     Painting painting = ColouringPage(HEAD);
+    const Shown shown{&painting};
     for (int i = 0; [[maybe_unused]] auto pass : state) {
         painting.Brush({310, 450}, {460, 450}, WIDEST_BRUSH_RADIUS, ++i % 2 == 0 ? RED : YELLOW);
         painting.Result();
@@ -36,6 +60,7 @@ void BrushFrame(benchmark::State& state) {
 /// Budget: 8 ms.
 void FillAndMerge(benchmark::State& state) {
     Painting painting = ColouringPage(HEAD);
+    const Shown shown{&painting};
     for (int i = 0; [[maybe_unused]] auto pass : state) {
         if (!painting.Fill(FACE, ++i % 2 == 0 ? RED : YELLOW, 1)) state.SkipWithError("nothing was filled");
         painting.EndStroke();
@@ -48,6 +73,7 @@ void FillAndMerge(benchmark::State& state) {
 /// Of a stroke over the whole piece. Budget: 4 ms.
 void Undo(benchmark::State& state) {
     Painting painting = ColouringPage(HEAD);
+    const Shown shown{&painting};
     painting.Brush(FACE, FACE, 1000, RED);
     for ([[maybe_unused]] auto pass : state) {
         painting.CanUndo() ? painting.Undo() : painting.Redo();
@@ -68,7 +94,7 @@ void SaveMonster(benchmark::State& state) {
     }
     for ([[maybe_unused]] auto pass : state) {
         for (auto& [name, painting] : pieces) {
-            Files::Write(folder / name, painting.Result()->Pixels().EncodePng());
+            Files::Write(folder / name, painting.Result()->EncodePng());
         }
     }
     Files::Remove(folder);

@@ -51,7 +51,7 @@ Painting::Painting(Bitmap drawing)
       shape(std::make_shared<const std::vector<std::uint8_t>>(Alphas(drawing))),
       art(ToLayerImage(std::move(drawing), area, *shape)),
       state{{{"Background", art, art}}},
-      shown(std::make_shared<const State>(state)),
+      shown(ShownNow()),
       result(std::make_shared<Texture>(area.right, area.bottom, ShownDrawer())) {}
 
 TiledImage Painting::LayerMaker::operator()(Bitmap picture) const {
@@ -70,31 +70,40 @@ const std::shared_ptr<Texture>& Painting::Result() {
         }
         if (band) bands.push_back(*band);
     }
-    shown = std::make_shared<const State>(state);
+    shown = ShownNow();
     result->SetDrawer(ShownDrawer());
     for (const PixelRect& band : bands) {
-        result->Patch(band, Combine(state, *shape, area.right, band));
+        result->Patch(band, Combine(*shown, *shape, area.right, band));
     }
     changed = false;
     return result;
 }
 
 bool Painting::IsShown(int tile) const {
-    return std::ranges::equal(state.layers, shown->layers, [&](const Layer& a, const Layer& b) {
+    return std::ranges::equal(state.layers, *shown, [&](const Layer& a, const ShownLayer& b) {
         return a.blend == b.blend && a.visible == b.visible && a.image.SharesTile(b.image, tile);
     });
 }
 
-Bitmap Painting::Combine(const State& state, std::span<const std::uint8_t> shape, int width, const PixelRect& part) {
+std::shared_ptr<const Painting::Shown> Painting::ShownNow() const {
+    Shown layers;
+    layers.reserve(state.layers.size());
+    for (const Layer& layer : state.layers) {
+        layers.push_back({layer.image, layer.blend, layer.visible});
+    }
+    return std::make_shared<const Shown>(std::move(layers));
+}
+
+Bitmap Painting::Combine(const Shown& layers, std::span<const std::uint8_t> shape, int width, const PixelRect& part) {
     constexpr int SIDE = TiledImage::TILE_SIDE;
     Bitmap pixels(part.Width(), part.Height());
-    const TiledImage& grid = state.layers.front().image;
+    const TiledImage& grid = layers.front().image;
     for (int top = part.top / SIDE * SIDE; top < part.bottom; top += SIDE) {
         for (int left = part.left / SIDE * SIDE; left < part.right; left += SIDE) {
             const int tile = grid.TileIndex(left, top);
-            const Layer& bottom = state.layers.front();
+            const ShownLayer& bottom = layers.front();
             TiledImage::Tile combined = bottom.visible ? bottom.image.TileAt(tile) : TiledImage::Tile{};
-            for (const Layer& layer : std::span(state.layers).subspan(1)) {
+            for (const ShownLayer& layer : std::span(layers).subspan(1)) {
                 if (layer.visible) BlendTile(combined, layer.image.TileAt(tile), layer.blend);
             }
             const PixelRect place = grid.TileArea(tile).Intersection(part);
@@ -113,8 +122,8 @@ Bitmap Painting::Combine(const State& state, std::span<const std::uint8_t> shape
 }
 
 Texture::Drawer Painting::ShownDrawer() const {
-    return [state = shown, shape = shape, width = area.right](const PixelRect& part) {
-        return Combine(*state, *shape, width, part);
+    return [layers = shown, shape = shape, width = area.right](const PixelRect& part) {
+        return Combine(*layers, *shape, width, part);
     };
 }
 

@@ -108,6 +108,13 @@ private:
         std::vector<Layer> layers;
         int active = 0;
     };
+    /// A layer as the picture shows it.
+    struct ShownLayer {
+        TiledImage image;
+        LayerBlend blend;
+        bool visible;
+    };
+    using Shown = std::vector<ShownLayer>;
     /// A stroke paints each pixel from how it was before, by the most it has covered it, so edges stay soft however
     /// often the finger passes.
     struct Stroke {
@@ -123,8 +130,9 @@ private:
     bool Sweep(Vec2 from, Vec2 to, float radius, Apply apply);
     std::vector<bool> SimilarPaint(int x, int y, float tolerance);
     bool IsShown(int tile) const;
+    std::shared_ptr<const Shown> ShownNow() const;
     /// The visible layers of `state` combined over `part`, and cut to the drawing's shape.
-    static Bitmap Combine(const State& state, std::span<const std::uint8_t> shape, int width, const PixelRect& part);
+    static Bitmap Combine(const Shown& layers, std::span<const std::uint8_t> shape, int width, const PixelRect& part);
     /// Draws the layers as they were last shown.
     Texture::Drawer ShownDrawer() const;
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * area.right + x; }
@@ -143,7 +151,7 @@ private:
     bool grouping = false;
 
     /// The layers as `result` shows them, sharing their tiles with the painting's: the window draws it from them.
-    std::shared_ptr<const State> shown;
+    std::shared_ptr<const Shown> shown;
     std::shared_ptr<Texture> result;
     bool changed = false;
 };
