@@ -83,6 +83,36 @@ fs::path SetAsideWithLog(const fs::path& file) {
     return aside;
 }
 
+/// Moves aside the log of a file that is gone, before anything takes the file's place.
+void SetAsideOrphanedLog(const fs::path& file) {
+    if (fs::exists(fs::symlink_status(Companion(file, "-wal")))) {
+        Files::SetAside(Companion(file, "-wal"));
+    }
+    Files::Remove(Companion(file, "-shm"));
+}
+
+/// SQLite takes a missing or empty file for a new database, and would start it anew without a word.
+bool HoldsSomething(const fs::path& file) {
+    std::error_code absent;
+    return fs::is_regular_file(fs::symlink_status(file, absent)) && fs::file_size(file, absent) > 0 && !absent;
+}
+
+/// Whether a copy opens, only for reading, and passes SQLite's quick check.
+bool IsSound(const fs::path& copy) {
+    if (!HoldsSomething(copy)) {
+        return false;
+    }
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const bool sound = sqlite3_open_v2(copy.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                       sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK &&
+                       sqlite3_step(statement) == SQLITE_ROW &&
+                       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return sound;
+}
+
 std::string TimeOf(const fs::path& file) {
     const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(written));
@@ -106,16 +136,18 @@ struct Database::Connection {
 
 Database::Database(const fs::path& file, const std::string& schema, fs::path soundCopy)
     : soundCopy(std::move(soundCopy)) {
-    if (OpenUnlessDamaged(file, schema)) {
+    const bool held = HoldsSomething(file);
+    if (held && OpenUnlessDamaged(file, schema)) {
+        mayRefreshCopy = true;
         KeepSoundCopy();
         return;
     }
-    if (!this->soundCopy.empty() && Files::Read(this->soundCopy)) {
-        Files::Write(file, *Files::Read(this->soundCopy));
-        if (OpenUnlessDamaged(file, schema)) {
-            wasPutBack = true;
-            Log::Warning("{} was put back from its sound copy of {}, and what changed after that is lost",
-                         file.string(), TimeOf(this->soundCopy));
+    if (!this->soundCopy.empty()) {
+        const bool exists = fs::exists(fs::symlink_status(file));
+        if (!held) {
+            SetAsideOrphanedLog(file);
+        }
+        if (PutBack(file, schema, held ? "was damaged" : exists ? "was empty" : "was missing")) {
             return;
         }
     }
@@ -158,11 +190,33 @@ bool Database::OpenUnlessDamaged(const fs::path& file, const std::string& schema
     }
 }
 
+bool Database::PutBack(const fs::path& file, const std::string& schema, std::string_view loss) {
+    for (const fs::path& copy : {soundCopy, OlderCopyOf(soundCopy)}) {
+        if (!IsSound(copy)) {
+            continue;
+        }
+        // Written whole, in one step: a restore cut short leaves the file as it was, and the next start does it again.
+        Files::Write(file, Files::Read(copy).value());
+        if (OpenUnlessDamaged(file, schema)) {
+            wasPutBack = mayRefreshCopy = true;
+            Log::Warning("{} {}, and was put back from its {}sound copy of {}: what changed after that is lost",
+                         file.string(), loss, copy == soundCopy ? "" : "older ", TimeOf(copy));
+            return true;
+        }
+    }
+    return false;
+}
+
+fs::path Database::OlderCopyOf(const fs::path& soundCopy) {
+    return soundCopy.parent_path() / "older" / soundCopy.filename();
+}
+
 void Database::KeepSoundCopy() {
-    if (soundCopy.empty() || !connection) {
+    if (soundCopy.empty() || !connection || !mayRefreshCopy) {
         return;
     }
-    // SQLite writes the copy itself, so it is staged beside it and then synced and renamed like any other file.
+    // SQLite writes the copy itself, so it is staged beside it and then synced and renamed like any other file. The
+    // copy it replaces becomes the older generation, unless that copy is not sound, when the older one stays.
     const fs::path fresh = Companion(soundCopy, ".new");
     try {
         if (Query("PRAGMA integrity_check").at(0)["integrity_check"] != Value("ok")) {
@@ -173,6 +227,9 @@ void Database::KeepSoundCopy() {
         Files::Remove(fresh);
         Query("VACUUM INTO ?", {fresh.string()});
         Descriptor(fresh, O_RDONLY).Sync();
+        if (IsSound(soundCopy)) {
+            Files::Rename(soundCopy, OlderCopyOf(soundCopy));
+        }
         Files::Rename(fresh, soundCopy);
     } catch (const std::exception& error) {
         Log::Warning("The sound copy {} could not be written: {}", soundCopy.string(), error.what());

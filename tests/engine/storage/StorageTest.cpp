@@ -104,6 +104,10 @@ TEST_F(Storage, ADamagedDatabaseIsPutBackFromItsSoundCopy) {
         Database database(file, COINS, copy);
         database.Execute("INSERT INTO coins VALUES (60)");
     }
+    // Books made in an opening are copied from the next one on.
+    {
+        const Database reopened(file, COINS, copy);
+    }
     const std::string sound = Files::Read(file).value();
     const std::vector<std::string> damages = {sound.substr(0, sound.size() / 2), std::string(sound.size(), '\0'),
                                               std::string(sound.size(), 'x')};
@@ -115,10 +119,11 @@ TEST_F(Storage, ADamagedDatabaseIsPutBackFromItsSoundCopy) {
     }
     EXPECT_THAT(log, testing::HasSubstr("was put back from its sound copy"));
     Files::Write(copy, "torn");
+    Files::Write(Database::OlderCopyOf(copy), "torn");
     Files::Write(file, "torn too");
     Database database(file, COINS, copy);
     EXPECT_FALSE(database.WasPutBack());
-    EXPECT_EQ(Coins(database), 0) << "with no sound copy, the books start anew";
+    EXPECT_EQ(Coins(database), 0) << "with no sound copy of either generation, the books start anew";
 }
 
 TEST_F(Storage, ChangesThatADamagedLogLosesAreLogged) {
