@@ -177,20 +177,20 @@ class DamagedFiles(Household):
                 self.check(name, damaged, healthy)
 
     def check(self, name, damaged, healthy):
-        """A damaged monsters file or database gives way to its last good copy; only a deleted one is gone."""
-        gone = damaged is None and name in (MONSTERS_FILE, "backend.db")
+        """A damaged monsters file or database gives way to its last good copy, and so does a deleted database; only
+        a deleted monsters file is gone."""
+        gone = damaged is None and name == MONSTERS_FILE
         with Game(BUILD, self.data) as game:
             game.do(*RETURNING_PLAYER, "until scene SceneTitle", "wait 1", "tap btnStarGame")
-            game.reach("Row/Done" if gone and name == MONSTERS_FILE else "btnMyMonster")
+            game.reach("Row/Done" if gone else "btnMyMonster")
             left = self.monsters_of(game)
             server = game.do("server")
             log = game.whole_log()
         require_sound_books(self.data)
-        if not (gone and name == MONSTERS_FILE):
+        if not gone:
             self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy.monsters)))
-        if not (gone and name == "backend.db"):
-            self.assertEqual((server["balances"], server["inventory"]), (healthy.balances, healthy.pieces))
-        if damaged is not None and name in (MONSTERS_FILE, "backend.db"):
+        self.assertEqual((server["balances"], server["inventory"]), (healthy.balances, healthy.pieces))
+        if name == "backend.db" or (damaged is not None and name == MONSTERS_FILE):
             self.assertRegex(log, "last good copy|sound copy", "what was put back is logged")
         for picture in self.original.glob("save/*/*"):
             if (place := str(picture.relative_to(self.original))) != name:
@@ -199,6 +199,46 @@ class DamagedFiles(Household):
         if damaged and not name.startswith("last-good/") and (
                 name.endswith(".db") or name == MONSTERS_FILE or name.count("/") == 2):
             self.assertTrue(any(file.read_bytes() == damaged for file in self.data.rglob(Path(name).name)), "it is kept")
+
+
+class Restore(Household):
+    """A start that puts back the books, cut short at each of its writes: the next start finishes it."""
+    LOSSES = {
+        "damaged": lambda file: file.write_bytes(random.Random(1).randbytes(file.stat().st_size)),
+        "missing": lambda file: file.unlink(),
+    }
+
+    def setUp(self):
+        super().setUp()
+        with Game(BUILD, self.original) as game:
+            Purchase.prepare(self, game)
+            game.do(*Purchase.deed)
+
+    def cut_start(self, cut):
+        """Whether the start-up reached the cut."""
+        try:
+            with Game(BUILD, self.data, cut=cut) as game:
+                return game.do("cut off")["reached"]
+        except Died as death:
+            self.assertRegex(str(death), "the game crashed" if cut.endswith("die") else "zibbo-playtest: .")
+            return True
+
+    def test(self):
+        self.start_over()
+        healthy = self.come_back()
+        self.assertTrue(healthy.pieces, "a piece was bought")
+        for (loss, spoil), mishap in itertools.product(self.LOSSES.items(), ("die", "fail")):
+            for writes in itertools.count():
+                with self.subTest(loss=loss, mishap=mishap, writes=writes):
+                    reached = False
+                    self.start_over()
+                    spoil(self.data / "backend.db")
+                    reached = self.cut_start(f"{writes} {mishap}")
+                    left = self.come_back()
+                    self.assertEqual((left.balances, left.pieces), (healthy.balances, healthy.pieces))
+                if not reached:
+                    self.assertGreater(writes, 1)
+                    break
 
 
 unittest.main()

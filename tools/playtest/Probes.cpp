@@ -49,6 +49,10 @@ void CutAfter(int writes, Mishap mishap) {
     };
 }
 
+void Cut(const Command& command) {
+    CutAfter(RoundToInt(command.Number(1)), command.Choice(2, "die", "fail") ? Mishap::Death : Mishap::FullDisk);
+}
+
 bool EndCut() {
     Files::beforeChange = nullptr;
     Database::beforeChange = nullptr;
