@@ -220,7 +220,7 @@ class Restore(Household):
             with Game(BUILD, self.data, cut=cut) as game:
                 return game.do("cut off")["reached"]
         except Died as death:
-            self.assertRegex(str(death), "the game crashed" if cut.endswith("die") else "zibbo-playtest: .")
+            self.assertIn("the game crashed" if cut.endswith("die") else "cannot be opened: the disk is full", str(death))
             return True
 
     def test(self):

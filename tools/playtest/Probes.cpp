@@ -44,7 +44,7 @@ void CutAfter(int writes, Mishap mishap) {
     };
     Database::beforeChange = [mishap] {
         if (IsCut(mishap)) {
-            throw DatabaseError("database or disk is full", false);
+            throw DatabaseError("the disk is full", false);
         }
     };
 }

@@ -1,6 +1,7 @@
 #include "engine/storage/Database.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <fmt/chrono.h>
 
@@ -118,6 +119,14 @@ std::string TimeOf(const fs::path& file) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(written));
 }
 
+/// Too little room for SQLite's log and shared memory, or no file left to make.
+bool IsNearlyFull(const fs::path& folder) {
+    constexpr std::uint64_t ROOM = std::uint64_t{1} << 20;
+    struct statvfs space{};
+    return !folder.empty() && statvfs(folder.c_str(), &space) == 0 &&
+           (std::uint64_t{space.f_bavail} * space.f_frsize < ROOM || space.f_favail == 0);
+}
+
 }  // namespace
 
 struct Database::Connection {
@@ -125,9 +134,22 @@ struct Database::Connection {
 
     int Check(int status) const {
         if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-            throw DatabaseError(sqlite3_errmsg(handle), status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
+            throw DatabaseError(Reason(status), status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
         }
         return status;
+    }
+    /// SQLite says "disk I/O error", or "unable to open database file", when a full disk keeps it from making its
+    /// log or its shared memory, and the error number it keeps may be a later call's.
+    std::string Reason(int status) const {
+        const int primary = status & 0xFF;
+        const bool full =
+            primary == SQLITE_FULL || ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+                                       (Files::IsDiskFull(sqlite3_system_errno(handle)) || IsNearlyFull(Folder())));
+        return full ? "the disk is full" : sqlite3_errmsg(handle);
+    }
+    fs::path Folder() const {
+        const char* file = sqlite3_db_filename(handle, "main");
+        return file != nullptr && *file != 0 ? fs::path(file).parent_path() : fs::path();
     }
     int Run(const std::string& sql) const { return sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr); }
 
@@ -136,13 +158,24 @@ struct Database::Connection {
 
 Database::Database(const fs::path& file, const std::string& schema, fs::path soundCopy)
     : soundCopy(std::move(soundCopy)) {
+    // What the game says when it cannot start, so it names the file.
+    try {
+        OpenOrPutBack(file, schema);
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(fmt::format("{} cannot be opened: {}", file.string(), error.what()), error.damaged);
+    } catch (const std::system_error& error) {
+        throw DatabaseError(fmt::format("{} cannot be opened: {}", file.string(), Files::Reason(error.code())), false);
+    }
+}
+
+void Database::OpenOrPutBack(const fs::path& file, const std::string& schema) {
     const bool held = HoldsSomething(file);
     if (held && OpenUnlessDamaged(file, schema)) {
         mayRefreshCopy = true;
         KeepSoundCopy();
         return;
     }
-    if (!this->soundCopy.empty()) {
+    if (!soundCopy.empty()) {
         const bool exists = fs::exists(fs::symlink_status(file));
         if (!held) {
             SetAsideOrphanedLog(file);

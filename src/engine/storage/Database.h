@@ -43,6 +43,7 @@ public:
     static inline std::function<void()> beforeChange;
 
 private:
+    void OpenOrPutBack(const std::filesystem::path& file, const std::string& schema);
     void Open(const std::filesystem::path& file, const std::string& schema);
     /// False, with the file set aside, when it is damaged.
     bool OpenUnlessDamaged(const std::filesystem::path& file, const std::string& schema);

@@ -124,6 +124,16 @@ fs::path CopyAside(const fs::path& file) {
     return aside;
 }
 
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+std::string Reason(const std::error_code& code) {
+    const std::error_condition condition = code.default_error_condition();
+    return condition.category() == std::generic_category() && IsDiskFull(condition.value()) ? "the disk is full"
+                                                                                            : code.message();
+}
+
 bool IsStorageFailure(const std::exception& error) {
     return dynamic_cast<const std::system_error*>(&error) || dynamic_cast<const DatabaseError*>(&error);
 }

@@ -29,6 +29,11 @@ std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 /// Whether the error is this device's storage failing, such as a full disk, rather than a fault of the game's.
 bool IsStorageFailure(const std::exception& error);
+/// Why a change to a file failed, in words a grown-up can act on: a full disk, or a used-up quota, is "the disk is
+/// full".
+std::string Reason(const std::error_code& code);
+/// Whether an `errno` is that of a full disk or a used-up quota.
+bool IsDiskFull(int error);
 
 /// Called before each write, rename and removal, so that a test can make it fail.
 inline std::function<void(const std::filesystem::path&)> beforeChange;
