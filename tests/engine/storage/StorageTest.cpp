@@ -203,41 +203,49 @@ TEST_F(Storage, ATransactionThatThrowsChangesNothing) {
 /// What opening each kind of file says on a disk that is full, with the books already there or not. It runs in a child
 /// with a small disk of its own; nothing, where this machine cannot mount one.
 std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::path& disk) {
+    constexpr int NO_DISK = 2;
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) {
         return std::nullopt;
     }
     const pid_t child = fork();
     if (child == 0) {
-        close(pipe[0]);
-        constexpr int NO_DISK = 2;
-        std::filesystem::create_directories(disk);
-        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-            _exit(NO_DISK);
-        }
-        {
-            Database(disk / "books.db", "CREATE TABLE coins (amount)").Execute("INSERT INTO coins VALUES (60)");
-        }
-        const Descriptor filler(disk / "filler", O_WRONLY | O_CREAT);
+        // Whatever happens, the child must never go back into the tests.
         try {
-            for (const std::string block(4096, 'x');;) {
-                filler.Write(block);
+            close(pipe[0]);
+            std::filesystem::create_directories(disk);
+            if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+                _exit(NO_DISK);
             }
-        } catch (const std::system_error&) {
-        }
-        const std::function<void()> openings[] = {
-            [&] { const Database books(disk / "books.db", "CREATE TABLE IF NOT EXISTS coins (amount)"); },
-            [&] { const Database settings(disk / "settings.db", "CREATE TABLE settings (key, value)"); },
-            [&] { const DataFolder data(disk / "data"); },
-        };
-        for (const auto& open : openings) {
+            {
+                Database(disk / "books.db", "CREATE TABLE coins (amount)").Execute("INSERT INTO coins VALUES (60)");
+            }
+            const Descriptor filler(disk / "filler", O_WRONLY | O_CREAT);
             try {
-                open();
-                Descriptor(fmt::format("/dev/fd/{}", pipe[1]), O_WRONLY).Write("opened\n");
-            } catch (const std::exception& error) {
-                Descriptor(fmt::format("/dev/fd/{}", pipe[1]), O_WRONLY).Write(std::string(error.what()) + '\n');
+                for (const std::string block(4096, 'x');;) {
+                    filler.Write(block);
+                }
+            } catch (const std::system_error&) {
             }
+            const std::function<void()> openings[] = {
+                [&] { const Database books(disk / "books.db", "CREATE TABLE IF NOT EXISTS coins (amount)"); },
+                [&] { const Database settings(disk / "settings.db", "CREATE TABLE settings (key, value)"); },
+                [&] { const DataFolder data(disk / "data"); },
+            };
+            const auto say = [&](const std::string& line) {
+                (void)!write(pipe[1], (line + '\n').data(), line.size() + 1);
+            };
+            for (const auto& open : openings) {
+                try {
+                    open();
+                    say("opened");
+                } catch (const std::exception& error) {
+                    say(error.what());
+                }
+            }
+        } catch (...) {
+            _exit(1);
         }
         _exit(0);
     }
@@ -250,7 +258,7 @@ std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::p
     close(pipe[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NO_DISK) {
         return std::nullopt;
     }
     std::vector<std::string> lines;
