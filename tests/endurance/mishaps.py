@@ -3,9 +3,11 @@
 import itertools
 import random
 import shutil
+import sqlite3
 import sys
 import unittest
 from collections import namedtuple
+from contextlib import closing
 from pathlib import Path
 
 sys.path.append(str(Path(__file__).resolve().parents[2] / "tools/playtest"))
@@ -202,10 +204,12 @@ class DamagedFiles(Household):
 
 
 class Restore(Household):
-    """A start that puts back the books, cut short at each of its writes: the next start finishes it."""
+    """A start that puts back the books, or makes their copies afresh, cut short at each of its writes: a sound copy is
+    still there, and the next start finishes the work."""
     LOSSES = {
         "damaged": lambda file: file.write_bytes(random.Random(1).randbytes(file.stat().st_size)),
         "missing": lambda file: file.unlink(),
+        "none": lambda file: None,
     }
 
     def setUp(self):
@@ -223,6 +227,17 @@ class Restore(Household):
             self.assertIn("the game crashed" if cut.endswith("die") else "cannot be opened: the disk is full", str(death))
             return True
 
+    def pieces_in_copy(self):
+        """What the newest kept copy that passes its check holds; nothing when there is none."""
+        for copy in ("last-good/backend.db", "last-good/older/backend.db"):
+            try:
+                with closing(sqlite3.connect(f"file:{self.data / copy}?mode=ro", uri=True)) as books:
+                    if books.execute("PRAGMA quick_check").fetchone() == ("ok",):
+                        return sorted(item for item, in books.execute("SELECT item FROM inventory"))
+            except sqlite3.DatabaseError:
+                continue
+        return None
+
     def test(self):
         self.start_over()
         healthy = self.come_back()
@@ -233,9 +248,13 @@ class Restore(Household):
                     reached = False
                     self.start_over()
                     spoil(self.data / "backend.db")
+                    spoiled = Path(self.data / "backend.db").read_bytes() if loss == "damaged" else None
                     reached = self.cut_start(f"{writes} {mishap}")
+                    self.assertEqual(self.pieces_in_copy(), sorted(healthy.pieces), "a sound copy is still there")
                     left = self.come_back()
                     self.assertEqual((left.balances, left.pieces), (healthy.balances, healthy.pieces))
+                    if spoiled:
+                        self.assertIn(spoiled, [file.read_bytes() for file in self.data.glob("damaged/*/backend.db")])
                 if not reached:
                     self.assertGreater(writes, 1)
                     break
