@@ -92,10 +92,11 @@ void SetAsideOrphanedLog(const fs::path& file) {
     Files::Remove(Companion(file, "-shm"));
 }
 
-/// SQLite takes a missing or empty file for a new database, and would start it anew without a word.
+/// SQLite takes a missing or empty file for a new database, and would start it anew without a word. Like SQLite, it
+/// follows a link.
 bool HoldsSomething(const fs::path& file) {
     std::error_code absent;
-    return fs::is_regular_file(fs::symlink_status(file, absent)) && fs::file_size(file, absent) > 0 && !absent;
+    return fs::is_regular_file(fs::status(file, absent)) && fs::file_size(file, absent) > 0 && !absent;
 }
 
 /// Whether a copy opens, only for reading, and passes SQLite's quick check.
