@@ -5,9 +5,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Changes to files that survive a crash. Each throws `std::system_error` when it fails, and follows no link.
 namespace engine::Files {
+
+/// A file that cannot be written, in words a grown-up can act on: "… cannot be written: the disk is full".
+class Failure : public std::system_error {
+public:
+    Failure(const std::filesystem::path& file, std::error_code code);
+    const char* what() const noexcept override { return sentence.c_str(); }
+
+private:
+    std::string sentence;
+};
 
 /// Nothing when it is not a regular file.
 std::optional<std::string> Read(const std::filesystem::path& file);

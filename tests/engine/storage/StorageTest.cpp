@@ -232,6 +232,7 @@ std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::p
                 [&] { const Database books(disk / "books.db", "CREATE TABLE IF NOT EXISTS coins (amount)"); },
                 [&] { const Database settings(disk / "settings.db", "CREATE TABLE settings (key, value)"); },
                 [&] { const DataFolder data(disk / "data"); },
+                [&] { Files::Write(disk / "data/save/cache", std::string(8192, 'x')); },
             };
             const auto say = [&](const std::string& line) {
                 (void)!write(pipe[1], (line + '\n').data(), line.size() + 1);
@@ -276,7 +277,8 @@ TEST_F(Storage, AStartOnAFullDiskSaysTheDiskIsFull) {
     }
     EXPECT_THAT(*said, testing::ElementsAre(testing::EndsWith("books.db cannot be opened: the disk is full"),
                                             testing::EndsWith("settings.db cannot be opened: the disk is full"),
-                                            testing::EndsWith("data/settings.db cannot be opened: the disk is full")));
+                                            testing::EndsWith("data/settings.db cannot be opened: the disk is full"),
+                                            testing::EndsWith("data/save/cache cannot be written: the disk is full")));
 }
 
 }  // namespace
