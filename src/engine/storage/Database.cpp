@@ -115,9 +115,13 @@ bool IsSound(const fs::path& copy) {
     return sound;
 }
 
+/// In the device's time, as the grown-up reading the log knows it.
 std::string TimeOf(const fs::path& file) {
-    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(written));
+    const std::time_t written = std::chrono::system_clock::to_time_t(
+        std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(fs::last_write_time(file))));
+    std::tm local{};
+    localtime_r(&written, &local);
+    return fmt::format("{:%Y-%m-%d %H:%M}", local);
 }
 
 /// Too little room for SQLite's log and shared memory, or no file left to make.
