@@ -1,3 +1,4 @@
+#include "engine/storage/Files.h"
 #include "support/BackendTest.h"
 
 namespace zibbo {
@@ -99,6 +100,67 @@ TEST_F(LocalBackendTest, AGiftCannotBeClaimedTwiceEvenByRewritingTheCloud) {
         EXPECT_EQ(Held("SCARE_GEM"), after) << function;
     }
     EXPECT_THROW(Post("SocialRewardsShop", "NOWHERE"), ServiceError);
+}
+
+TEST_F(LocalBackendTest, LostBooksComeBackFromTheirKeptCopyAndNewBooksNeverReplaceIt) {
+    namespace fs = std::filesystem;
+    const fs::path books = folder / "backend.db";
+    const fs::path copy = folder / "last-good/backend.db";
+    const fs::path older = folder / "last-good/older/backend.db";
+    // Coins earned in a first start; the second start and its exit keep two generations of copies.
+    server->Grant("MONSTER_COIN", 60);
+    server.emplace(folder, folder / "documents");
+    server.reset();
+    const std::map<fs::path, std::string> sound = {
+        {books, Files::Read(books).value()}, {copy, Files::Read(copy).value()}, {older, Files::Read(older).value()}};
+    const auto make = [](const fs::path& file, std::string_view state, const std::string& content) {
+        Files::Remove(file);
+        if (state != "missing") {
+            Files::Write(file, state == "sound" ? content : state == "torn" ? content.substr(0, 100) : "");
+        }
+    };
+    std::string log;
+    Log::OnLine().Add(&log, [&log](Log::Level, const std::string& line) { log += line + '\n'; });
+    const struct {
+        std::string_view books, copy, older;
+        int coins;
+        std::string logged;
+    } starts[] = {
+        {"missing", "sound", "sound", 60, "backend.db was missing, and was put back from its sound copy of "},
+        {"empty", "sound", "sound", 60, "backend.db was empty, and was put back from its sound copy of "},
+        {"missing", "torn", "sound", 60, "backend.db was missing, and was put back from its older sound copy of "},
+        {"empty", "missing", "sound", 60, "backend.db was empty, and was put back from its older sound copy of "},
+        {"missing", "missing", "missing", 0, ""},
+        {"empty", "torn", "torn", 0, ""},
+        {"missing", "torn", "missing", 0, ""},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(fmt::format("backend.db {}, its copy {}, the older {}", start.books, start.copy, start.older));
+        make(books, start.books, sound.at(books));
+        make(copy, start.copy, sound.at(copy));
+        make(older, start.older, sound.at(older));
+        const std::map<fs::path, std::optional<std::string>> before = {{copy, Files::Read(copy)},
+                                                                       {older, Files::Read(older)}};
+        log.clear();
+        server.emplace(folder, folder / "documents");
+        EXPECT_EQ(Held("MONSTER_COIN"), start.coins);
+        server.reset();
+        if (start.coins == 0) {
+            EXPECT_THAT(log, testing::Not(testing::HasSubstr("put back")));
+            for (const auto& [file, content] : before) {
+                EXPECT_EQ(Files::Read(file), content) << file << " is not replaced by books made in this start";
+            }
+            continue;
+        }
+        EXPECT_THAT(log, testing::HasSubstr(start.logged));
+        EXPECT_THAT(log, testing::HasSubstr("The back end holds again what it held then: MONSTER_COIN 60"));
+        // What was put back is sound books, and is kept as such.
+        Files::Remove(books);
+        server.emplace(folder, folder / "documents");
+        EXPECT_EQ(Held("MONSTER_COIN"), 60);
+        server.reset();
+    }
+    Log::OnLine().RemoveAll(&log);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 import itertools
 import random
 import shutil
+import sqlite3
 import sys
 import unittest
 from collections import namedtuple
+from contextlib import closing
 from pathlib import Path
 
 sys.path.append(str(Path(__file__).resolve().parents[2] / "tools/playtest"))
@@ -177,20 +179,20 @@ class DamagedFiles(Household):
                 self.check(name, damaged, healthy)
 
     def check(self, name, damaged, healthy):
-        """A damaged monsters file or database gives way to its last good copy; only a deleted one is gone."""
-        gone = damaged is None and name in (MONSTERS_FILE, "backend.db")
+        """A damaged monsters file or database gives way to its last good copy, and so does a deleted database; only
+        a deleted monsters file is gone."""
+        gone = damaged is None and name == MONSTERS_FILE
         with Game(BUILD, self.data) as game:
             game.do(*RETURNING_PLAYER, "until scene SceneTitle", "wait 1", "tap btnStarGame")
-            game.reach("Row/Done" if gone and name == MONSTERS_FILE else "btnMyMonster")
+            game.reach("Row/Done" if gone else "btnMyMonster")
             left = self.monsters_of(game)
             server = game.do("server")
             log = game.whole_log()
         require_sound_books(self.data)
-        if not (gone and name == MONSTERS_FILE):
+        if not gone:
             self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy.monsters)))
-        if not (gone and name == "backend.db"):
-            self.assertEqual((server["balances"], server["inventory"]), (healthy.balances, healthy.pieces))
-        if damaged is not None and name in (MONSTERS_FILE, "backend.db"):
+        self.assertEqual((server["balances"], server["inventory"]), (healthy.balances, healthy.pieces))
+        if name == "backend.db" or (damaged is not None and name == MONSTERS_FILE):
             self.assertRegex(log, "last good copy|sound copy", "what was put back is logged")
         for picture in self.original.glob("save/*/*"):
             if (place := str(picture.relative_to(self.original))) != name:
@@ -199,6 +201,63 @@ class DamagedFiles(Household):
         if damaged and not name.startswith("last-good/") and (
                 name.endswith(".db") or name == MONSTERS_FILE or name.count("/") == 2):
             self.assertTrue(any(file.read_bytes() == damaged for file in self.data.rglob(Path(name).name)), "it is kept")
+
+
+class Restore(Household):
+    """A start that puts back the books, or makes their copies afresh, cut short at each of its writes: a sound copy is
+    still there, and the next start finishes the work."""
+    LOSSES = {
+        "damaged": lambda file: file.write_bytes(random.Random(1).randbytes(file.stat().st_size)),
+        "missing": lambda file: file.unlink(),
+        "none": lambda file: None,
+    }
+
+    def setUp(self):
+        super().setUp()
+        with Game(BUILD, self.original) as game:
+            Purchase.prepare(self, game)
+            game.do(*Purchase.deed)
+
+    def cut_start(self, cut):
+        """Whether the start-up reached the cut."""
+        try:
+            with Game(BUILD, self.data, cut=cut) as game:
+                return game.do("cut off")["reached"]
+        except Died as death:
+            self.assertIn("the game crashed" if cut.endswith("die") else "cannot be opened: the disk is full", str(death))
+            return True
+
+    def pieces_in_copy(self):
+        """What the newest kept copy that passes its check holds; nothing when there is none."""
+        for copy in ("last-good/backend.db", "last-good/older/backend.db"):
+            try:
+                with closing(sqlite3.connect(f"file:{self.data / copy}?mode=ro", uri=True)) as books:
+                    if books.execute("PRAGMA quick_check").fetchone() == ("ok",):
+                        return sorted(item for item, in books.execute("SELECT item FROM inventory"))
+            except sqlite3.DatabaseError:
+                continue
+        return None
+
+    def test(self):
+        self.start_over()
+        healthy = self.come_back()
+        self.assertTrue(healthy.pieces, "a piece was bought")
+        for (loss, spoil), mishap in itertools.product(self.LOSSES.items(), ("die", "fail")):
+            for writes in itertools.count():
+                with self.subTest(loss=loss, mishap=mishap, writes=writes):
+                    reached = False
+                    self.start_over()
+                    spoil(self.data / "backend.db")
+                    spoiled = Path(self.data / "backend.db").read_bytes() if loss == "damaged" else None
+                    reached = self.cut_start(f"{writes} {mishap}")
+                    self.assertEqual(self.pieces_in_copy(), sorted(healthy.pieces), "a sound copy is still there")
+                    left = self.come_back()
+                    self.assertEqual((left.balances, left.pieces), (healthy.balances, healthy.pieces))
+                    if spoiled:
+                        self.assertIn(spoiled, [file.read_bytes() for file in self.data.glob("damaged/*/backend.db")])
+                if not reached:
+                    self.assertGreater(writes, 1)
+                    break
 
 
 unittest.main()

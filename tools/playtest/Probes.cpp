@@ -44,9 +44,13 @@ void CutAfter(int writes, Mishap mishap) {
     };
     Database::beforeChange = [mishap] {
         if (IsCut(mishap)) {
-            throw DatabaseError("database or disk is full", false);
+            throw DatabaseError("the disk is full", false);
         }
     };
+}
+
+void Cut(const Command& command) {
+    CutAfter(RoundToInt(command.Number(1)), command.Choice(2, "die", "fail") ? Mishap::Death : Mishap::FullDisk);
 }
 
 bool EndCut() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Command.h"
 #include "core/Game.h"
 #include "engine/render/Window.h"
 
@@ -11,6 +12,8 @@ enum class Mishap { Death, FullDisk };
 /// Lets that many more changes to files and databases through. The next kills the process, or it and all later ones
 /// fail.
 void CutAfter(int writes, Mishap mishap);
+/// The same, from the words of `cut N die|fail`.
+void Cut(const Command& command);
 /// Mends the disk, and says whether the cut was reached.
 bool EndCut();
 

@@ -236,8 +236,7 @@ std::optional<Value> Session::Probe(const Command& command) {
     if (name == "stopwatch") {
         Probes::StartStopwatch(command.Choice(1, "drawn", "on") ? &OffscreenWindow() : nullptr);
     } else if (name == "cut") {
-        Probes::CutAfter(RoundToInt(command.Number(1)),
-                         command.Choice(2, "die", "fail") ? Probes::Mishap::Death : Probes::Mishap::FullDisk);
+        Probes::Cut(command);
     } else {
         return std::nullopt;
     }

@@ -18,6 +18,8 @@ struct Options {
     Moment now = Calendar::FromLocal({2026, 1, 5, 10, 0, 0});
     std::string locale = "en";
     std::string scene = FIRST_SCENE;
+    /// "N die|fail": the first run's start-up is cut short as `cut` would cut it.
+    std::string cut;
 };
 
 /// One run of the whole game, with no window and a clock of its own. A process holds one at most, ever: the game keeps

@@ -90,7 +90,11 @@ class Game:
 
     def ask(self, line):
         """The answer, whether or not the command worked."""
-        self.process.stdin.write(line + "\n")
+        try:
+            self.process.stdin.write(line + "\n")
+        except BrokenPipeError:
+            self.process.wait()
+            raise Died(f"the game died before '{line}':\n{self.last_words()}") from None
         if not select.select([self.process.stdout], [], [], FROZEN_SECONDS)[0]:
             os.killpg(self.process.pid, signal.SIGKILL)  # Each run of the game is a child of the tool.
             raise Died(f"the game froze in '{line}'")

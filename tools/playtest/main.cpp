@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "Probes.h"
 #include "Session.h"
 
 namespace zibbo::playtest {
@@ -23,6 +24,7 @@ struct Line {
 struct Progress {
     std::size_t nextLine = 0;
     Moment now;
+    bool started = false;
 };
 
 /// Appends the file's lines, with those of each `include FILE` in its place.
@@ -71,6 +73,9 @@ public:
 private:
     int PlayOneRun() try {
         options.now = progress->now;
+        if (!options.cut.empty() && !std::exchange(progress->started, true)) {
+            Probes::Cut(Command("cut " + options.cut));
+        }
         Session session(options);
         int status = 0;
         for (std::string text; status == 0 && NextLine(text);) {
@@ -137,6 +142,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--locale", options.locale, "The device's language");
     commandLine.add_option("--scene", options.scene, "The scene to open");
     commandLine.add_option("--backend", options.backendDir, "Stands in for assets/backend");
+    commandLine.add_option("--cut", options.cut, "'N die|fail': cuts the first start-up short, as `cut` does");
     commandLine.add_option("script", script, "Read in place of standard input");
     CLI11_PARSE(commandLine, argc, argv);
 

@@ -4,7 +4,10 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <deque>
+#include <system_error>
 
 #include "engine/async/Signal.h"
 
@@ -14,10 +17,27 @@ namespace {
 constexpr std::size_t ERRORS_KEPT = 200;
 constexpr std::size_t LONGEST_FILE = std::size_t{1} << 20;
 
+/// The logging library's sentence ends with the system's, such as "No space left on device".
+std::string InOurWords(const std::string& problem) {
+    const bool full = problem.ends_with(std::generic_category().message(ENOSPC)) ||
+                      problem.ends_with(std::generic_category().message(EDQUOT));
+    return full ? "the disk is full" : problem;
+}
+
 struct State {
     State() {
         logger.set_pattern("%l: %v");
         logger.flush_on(spdlog::level::info);
+        logger.set_error_handler(SayOnceThatTheFileFails);
+    }
+
+    /// The log's file fails at every line once the disk is full. That is said once, in the game's own words; the
+    /// lines still reach the standard error.
+    static void SayOnceThatTheFileFails(const std::string& problem) {
+        static bool said = false;
+        if (!std::exchange(said, true)) {
+            std::fprintf(stderr, "warning: The log cannot be written to its file: %s\n", InOurWords(problem).c_str());
+        }
     }
 
     spdlog::logger logger{"zibbo", std::make_shared<spdlog::sinks::stderr_sink_st>()};
@@ -69,7 +89,7 @@ void Log::AlsoTo(const std::filesystem::path& file) {
         TheLog().logger.sinks().push_back(
             std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, LONGEST_FILE, 0));
     } catch (const spdlog::spdlog_ex& error) {
-        Warning(error.what());
+        Warning("The log cannot be written to {}: {}", file.string(), InOurWords(error.what()));
     }
 }
 

@@ -21,7 +21,7 @@ Descriptor OpenLock(const std::filesystem::path& folder) {
         return {folder / "lock", O_RDWR | O_CREAT};
     } catch (const std::system_error& error) {
         throw std::runtime_error(
-            fmt::format("The data folder {} cannot be written: {}", folder.string(), error.code().message()));
+            fmt::format("The data folder {} cannot be written: {}", folder.string(), Files::Reason(error.code())));
     }
 }
 

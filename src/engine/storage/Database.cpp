@@ -1,6 +1,7 @@
 #include "engine/storage/Database.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 #include <fmt/chrono.h>
 
@@ -83,9 +84,52 @@ fs::path SetAsideWithLog(const fs::path& file) {
     return aside;
 }
 
+/// Moves aside the log of a file that is gone, before anything takes the file's place.
+void SetAsideOrphanedLog(const fs::path& file) {
+    if (fs::exists(fs::symlink_status(Companion(file, "-wal")))) {
+        Files::SetAside(Companion(file, "-wal"));
+    }
+    Files::Remove(Companion(file, "-shm"));
+}
+
+/// SQLite takes a missing or empty file for a new database, and would start it anew without a word. Like SQLite, it
+/// follows a link.
+bool HoldsSomething(const fs::path& file) {
+    std::error_code absent;
+    return fs::is_regular_file(fs::status(file, absent)) && fs::file_size(file, absent) > 0 && !absent;
+}
+
+/// Whether a copy opens, only for reading, and passes SQLite's quick check.
+bool IsSound(const fs::path& copy) {
+    if (!HoldsSomething(copy)) {
+        return false;
+    }
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    const bool sound = sqlite3_open_v2(copy.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                       sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr) == SQLITE_OK &&
+                       sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr &&
+                       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+    return sound;
+}
+
+/// In the device's time, as the grown-up reading the log knows it.
 std::string TimeOf(const fs::path& file) {
-    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(written));
+    const std::time_t written = std::chrono::system_clock::to_time_t(
+        std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(fs::last_write_time(file))));
+    std::tm local{};
+    localtime_r(&written, &local);
+    return fmt::format("{:%Y-%m-%d %H:%M}", local);
+}
+
+/// Too little room for SQLite's log and shared memory, or no file left to make.
+bool IsNearlyFull(const fs::path& folder) {
+    constexpr std::uint64_t ROOM = std::uint64_t{1} << 20;
+    struct statvfs space{};
+    return !folder.empty() && statvfs(folder.c_str(), &space) == 0 &&
+           (std::uint64_t{space.f_bavail} * space.f_frsize < ROOM || space.f_favail == 0);
 }
 
 }  // namespace
@@ -95,9 +139,22 @@ struct Database::Connection {
 
     int Check(int status) const {
         if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE) {
-            throw DatabaseError(sqlite3_errmsg(handle), status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
+            throw DatabaseError(Reason(status), status == SQLITE_CORRUPT || status == SQLITE_NOTADB);
         }
         return status;
+    }
+    /// SQLite says "disk I/O error", or "unable to open database file", when a full disk keeps it from making its
+    /// log or its shared memory, and the error number it keeps may be a later call's.
+    std::string Reason(int status) const {
+        const int primary = status & 0xFF;
+        const bool full =
+            primary == SQLITE_FULL || ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+                                       (Files::IsDiskFull(sqlite3_system_errno(handle)) || IsNearlyFull(Folder())));
+        return full ? "the disk is full" : sqlite3_errmsg(handle);
+    }
+    fs::path Folder() const {
+        const char* file = sqlite3_db_filename(handle, "main");
+        return file != nullptr && *file != 0 ? fs::path(file).parent_path() : fs::path();
     }
     int Run(const std::string& sql) const { return sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr); }
 
@@ -106,16 +163,29 @@ struct Database::Connection {
 
 Database::Database(const fs::path& file, const std::string& schema, fs::path soundCopy)
     : soundCopy(std::move(soundCopy)) {
-    if (OpenUnlessDamaged(file, schema)) {
+    // What the game says when it cannot start, so it names the file.
+    try {
+        OpenOrPutBack(file, schema);
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(fmt::format("{} cannot be opened: {}", file.string(), error.what()), error.damaged);
+    } catch (const std::system_error& error) {
+        throw DatabaseError(fmt::format("{} cannot be opened: {}", file.string(), Files::Reason(error.code())), false);
+    }
+}
+
+void Database::OpenOrPutBack(const fs::path& file, const std::string& schema) {
+    const bool held = HoldsSomething(file);
+    if (held && OpenUnlessDamaged(file, schema)) {
+        mayRefreshCopy = true;
         KeepSoundCopy();
         return;
     }
-    if (!this->soundCopy.empty() && Files::Read(this->soundCopy)) {
-        Files::Write(file, *Files::Read(this->soundCopy));
-        if (OpenUnlessDamaged(file, schema)) {
-            wasPutBack = true;
-            Log::Warning("{} was put back from its sound copy of {}, and what changed after that is lost",
-                         file.string(), TimeOf(this->soundCopy));
+    if (!soundCopy.empty()) {
+        const bool exists = fs::exists(fs::symlink_status(file));
+        if (!held) {
+            SetAsideOrphanedLog(file);
+        }
+        if (PutBack(file, schema, held ? "was damaged" : exists ? "was empty" : "was missing")) {
             return;
         }
     }
@@ -158,11 +228,33 @@ bool Database::OpenUnlessDamaged(const fs::path& file, const std::string& schema
     }
 }
 
+bool Database::PutBack(const fs::path& file, const std::string& schema, std::string_view loss) {
+    for (const fs::path& copy : {soundCopy, OlderCopyOf(soundCopy)}) {
+        if (!IsSound(copy)) {
+            continue;
+        }
+        // Written whole, in one step: a restore cut short leaves the file as it was, and the next start does it again.
+        Files::Write(file, Files::Read(copy).value());
+        if (OpenUnlessDamaged(file, schema)) {
+            wasPutBack = mayRefreshCopy = true;
+            Log::Warning("{} {}, and was put back from its {}sound copy of {}: what changed after that is lost",
+                         file.string(), loss, copy == soundCopy ? "" : "older ", TimeOf(copy));
+            return true;
+        }
+    }
+    return false;
+}
+
+fs::path Database::OlderCopyOf(const fs::path& soundCopy) {
+    return soundCopy.parent_path() / "older" / soundCopy.filename();
+}
+
 void Database::KeepSoundCopy() {
-    if (soundCopy.empty() || !connection) {
+    if (soundCopy.empty() || !connection || !mayRefreshCopy) {
         return;
     }
-    // SQLite writes the copy itself, so it is staged beside it and then synced and renamed like any other file.
+    // SQLite writes the copy itself, so it is staged beside it and then synced and renamed like any other file. The
+    // copy it replaces becomes the older generation, unless that copy is not sound, when the older one stays.
     const fs::path fresh = Companion(soundCopy, ".new");
     try {
         if (Query("PRAGMA integrity_check").at(0)["integrity_check"] != Value("ok")) {
@@ -173,6 +265,9 @@ void Database::KeepSoundCopy() {
         Files::Remove(fresh);
         Query("VACUUM INTO ?", {fresh.string()});
         Descriptor(fresh, O_RDONLY).Sync();
+        if (IsSound(soundCopy)) {
+            Files::Rename(soundCopy, OlderCopyOf(soundCopy));
+        }
         Files::Rename(fresh, soundCopy);
     } catch (const std::exception& error) {
         Log::Warning("The sound copy {} could not be written: {}", soundCopy.string(), error.what());

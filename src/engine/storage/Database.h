@@ -19,15 +19,18 @@ public:
 class Database {
 public:
     /// Runs `schema`, which may be several statements. A damaged file is set aside and started anew, or, given a
-    /// `soundCopy`, put back from it. That copy is made afresh, from a file that passes its check, at each opening and
-    /// closing.
+    /// `soundCopy`, put back from it; so is a missing or empty one, which would otherwise start anew unseen. That copy
+    /// is made afresh at each opening and closing, but only from a file that was there before this opening and passes
+    /// its check, and the copy before it is kept as an older generation.
     Database(const std::filesystem::path& file, const std::string& schema, std::filesystem::path soundCopy = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// True when the file was damaged and its sound copy stands in for it.
+    /// True when the file was damaged, missing or empty, and its sound copy stands in for it.
     bool WasPutBack() const { return wasPutBack; }
+    /// Where the generation before the sound copy is kept.
+    static std::filesystem::path OlderCopyOf(const std::filesystem::path& soundCopy);
 
     /// One statement, with a parameter for each `?`. Each row is a map by column name.
     std::vector<Value> Query(const std::string& sql, const std::vector<Value>& parameters = {});
@@ -40,15 +43,20 @@ public:
     static inline std::function<void()> beforeChange;
 
 private:
+    void OpenOrPutBack(const std::filesystem::path& file, const std::string& schema);
     void Open(const std::filesystem::path& file, const std::string& schema);
     /// False, with the file set aside, when it is damaged.
     bool OpenUnlessDamaged(const std::filesystem::path& file, const std::string& schema);
+    /// Puts back the newest sound copy; false when there is none.
+    bool PutBack(const std::filesystem::path& file, const std::string& schema, std::string_view loss);
     void KeepSoundCopy();
 
     struct Connection;
     std::unique_ptr<Connection> connection;
     std::filesystem::path soundCopy;
     bool wasPutBack = false;
+    /// False for books made in this opening, which must never replace a copy of the books that were lost.
+    bool mayRefreshCopy = false;
 };
 
 }  // namespace engine

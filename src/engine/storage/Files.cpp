@@ -49,7 +49,29 @@ fs::path FreePlaceAside(const fs::path& path) {
     }
 }
 
+/// Does the work of a write staged in `staged`, and leaves nothing staged when it fails. A failure names the file, not
+/// the staged one.
+void Staging(const fs::path& file, const fs::path& staged, const std::function<void()>& work) {
+    const auto forget = [&] {
+        std::error_code alreadyGone;
+        fs::remove(staged, alreadyGone);
+    };
+    try {
+        fs::create_directories(FolderOf(staged));
+        work();
+    } catch (const std::system_error& error) {
+        forget();
+        throw Failure(file, error.code());
+    } catch (...) {
+        forget();
+        throw;
+    }
+}
+
 }  // namespace
+
+Failure::Failure(const fs::path& file, std::error_code code)
+    : std::system_error(code), sentence(fmt::format("{} cannot be written: {}", file.string(), Reason(code))) {}
 
 std::optional<std::string> Read(const fs::path& file) {
     if (std::error_code absent; !fs::is_regular_file(fs::symlink_status(file, absent))) {
@@ -66,27 +88,23 @@ std::optional<std::string> Read(const fs::path& file) {
 
 void Write(const fs::path& file, std::string_view bytes) {
     const fs::path staged = StagingFor(file);
-    fs::create_directories(FolderOf(staged));
-    try {
+    Staging(file, staged, [&] {
         const Descriptor output(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         Announce(file);  // At the worst moment: opened, emptied, and not yet written.
         output.Write(bytes);
         output.Sync();
         Rename(staged, file);
-    } catch (...) {
-        std::error_code alreadyGone;
-        fs::remove(staged, alreadyGone);
-        throw;
-    }
+    });
 }
 
 void Keep(const fs::path& file, std::string_view bytes) {
     const fs::path staged = StagingFor(file);
-    fs::create_directories(FolderOf(staged));
-    Descriptor(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(bytes);
-    Announce(file);
-    fs::create_directories(FolderOf(file));
-    fs::rename(staged, file);
+    Staging(file, staged, [&] {
+        Descriptor(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(bytes);
+        Announce(file);
+        fs::create_directories(FolderOf(file));
+        fs::rename(staged, file);
+    });
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -122,6 +140,16 @@ fs::path CopyAside(const fs::path& file) {
     fs::path aside = FreePlaceAside(file);
     Write(aside, Read(file).value_or(""));
     return aside;
+}
+
+bool IsDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT;
+}
+
+std::string Reason(const std::error_code& code) {
+    const std::error_condition condition = code.default_error_condition();
+    return condition.category() == std::generic_category() && IsDiskFull(condition.value()) ? "the disk is full"
+                                                                                            : code.message();
 }
 
 bool IsStorageFailure(const std::exception& error) {

@@ -5,9 +5,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Changes to files that survive a crash. Each throws `std::system_error` when it fails, and follows no link.
 namespace engine::Files {
+
+/// A file that cannot be written, in words a grown-up can act on: "… cannot be written: the disk is full".
+class Failure : public std::system_error {
+public:
+    Failure(const std::filesystem::path& file, std::error_code code);
+    const char* what() const noexcept override { return sentence.c_str(); }
+
+private:
+    std::string sentence;
+};
 
 /// Nothing when it is not a regular file.
 std::optional<std::string> Read(const std::filesystem::path& file);
@@ -29,6 +40,11 @@ std::filesystem::path CopyAside(const std::filesystem::path& file);
 
 /// Whether the error is this device's storage failing, such as a full disk, rather than a fault of the game's.
 bool IsStorageFailure(const std::exception& error);
+/// Why a change to a file failed, in words a grown-up can act on: a full disk, or a used-up quota, is "the disk is
+/// full".
+std::string Reason(const std::error_code& code);
+/// Whether an `errno` is that of a full disk or a used-up quota.
+bool IsDiskFull(int error);
 
 /// Called before each write, rename and removal, so that a test can make it fail.
 inline std::function<void(const std::filesystem::path&)> beforeChange;

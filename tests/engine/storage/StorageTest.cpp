@@ -1,5 +1,12 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+
+#include <sstream>
+
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
@@ -104,6 +111,10 @@ TEST_F(Storage, ADamagedDatabaseIsPutBackFromItsSoundCopy) {
         Database database(file, COINS, copy);
         database.Execute("INSERT INTO coins VALUES (60)");
     }
+    // Books made in an opening are copied from the next one on.
+    {
+        const Database reopened(file, COINS, copy);
+    }
     const std::string sound = Files::Read(file).value();
     const std::vector<std::string> damages = {sound.substr(0, sound.size() / 2), std::string(sound.size(), '\0'),
                                               std::string(sound.size(), 'x')};
@@ -115,10 +126,11 @@ TEST_F(Storage, ADamagedDatabaseIsPutBackFromItsSoundCopy) {
     }
     EXPECT_THAT(log, testing::HasSubstr("was put back from its sound copy"));
     Files::Write(copy, "torn");
+    Files::Write(Database::OlderCopyOf(copy), "torn");
     Files::Write(file, "torn too");
     Database database(file, COINS, copy);
     EXPECT_FALSE(database.WasPutBack());
-    EXPECT_EQ(Coins(database), 0) << "with no sound copy, the books start anew";
+    EXPECT_EQ(Coins(database), 0) << "with no sound copy of either generation, the books start anew";
 }
 
 TEST_F(Storage, ChangesThatADamagedLogLosesAreLogged) {
@@ -186,6 +198,87 @@ TEST_F(Storage, ATransactionThatThrowsChangesNothing) {
     };
     EXPECT_THROW(database.Transaction(work), DatabaseError);
     EXPECT_TRUE(database.Query("SELECT * FROM coins").empty());
+}
+
+/// What opening each kind of file says on a disk that is full, with the books already there or not. It runs in a child
+/// with a small disk of its own; nothing, where this machine cannot mount one.
+std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::path& disk) {
+    constexpr int NO_DISK = 2;
+    std::array<int, 2> pipe{};
+    if (::pipe(pipe.data()) != 0) {
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        // Whatever happens, the child must never go back into the tests.
+        try {
+            close(pipe[0]);
+            std::filesystem::create_directories(disk);
+            if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+                _exit(NO_DISK);
+            }
+            {
+                Database(disk / "books.db", "CREATE TABLE coins (amount)").Execute("INSERT INTO coins VALUES (60)");
+            }
+            const Descriptor filler(disk / "filler", O_WRONLY | O_CREAT);
+            try {
+                for (const std::string block(4096, 'x');;) {
+                    filler.Write(block);
+                }
+            } catch (const std::system_error&) {
+            }
+            const std::function<void()> openings[] = {
+                [&] { const Database books(disk / "books.db", "CREATE TABLE IF NOT EXISTS coins (amount)"); },
+                [&] { const Database settings(disk / "settings.db", "CREATE TABLE settings (key, value)"); },
+                [&] { const DataFolder data(disk / "data"); },
+                [&] { Files::Write(disk / "data/save/cache", std::string(8192, 'x')); },
+            };
+            const auto say = [&](const std::string& line) {
+                (void)!write(pipe[1], (line + '\n').data(), line.size() + 1);
+            };
+            for (const auto& open : openings) {
+                try {
+                    open();
+                    say("opened");
+                } catch (const std::exception& error) {
+                    say(error.what());
+                }
+            }
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(pipe[1]);
+    std::string said;
+    std::array<char, 256> chunk{};
+    for (ssize_t got = 0; (got = read(pipe[0], chunk.data(), chunk.size())) > 0;) {
+        said.append(chunk.data(), got);
+    }
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NO_DISK) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::istringstream stream(said);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(Storage, AStartOnAFullDiskSaysTheDiskIsFull) {
+    const std::optional<std::vector<std::string>> said = SaidOnAFullDisk(folder / "disk");
+    if (!said) {
+        GTEST_SKIP() << "no small disk can be mounted here";
+    }
+    EXPECT_THAT(*said, testing::ElementsAre(testing::EndsWith("books.db cannot be opened: the disk is full"),
+                                            testing::EndsWith("settings.db cannot be opened: the disk is full"),
+                                            testing::EndsWith("data/settings.db cannot be opened: the disk is full"),
+                                            testing::EndsWith("data/save/cache cannot be written: the disk is full")));
 }
 
 }  // namespace
