@@ -34,7 +34,39 @@ void Glide(const std::vector<Stroke>& strokes, float seconds, float holdSeconds)
     FrameLoop::Step();
 }
 
-/// Drags the view once towards showing the node. False when it has no need to.
+/// Whether a finger that lands on the point and travels so far moves the view, and nothing in front of it or inside it
+/// takes the drag first.
+bool Grips(const ScrollView& view, Vec2 point, Vec2 travel) {
+    for (Ref<Node> node = EventSystem::Raycast(point); node; node = node->Parent()) {
+        std::vector<Ref<PointerDragHandler>> handlers = node->GetAll<PointerDragHandler>();
+        std::erase_if(handlers, [](const auto& one) { return !one.template As<Component>()->IsActiveAndEnabled(); });
+        if (!handlers.empty() &&
+            std::ranges::all_of(handlers, [&](const auto& one) { return one->WantsDrag(travel); })) {
+            return node == view.node;
+        }
+    }
+    return false;
+}
+
+/// Where a stroke of `travel` that stays in the window can start, nearest to one through the window's middle. Buttons
+/// that float over a list, or rows that take the drag themselves, leave gaps. Nothing when no start will do.
+std::optional<Vec2> Grip(const ScrollView& view, const Rect& window, Vec2 travel) {
+    constexpr int STEPS = 12;
+    const Rect room = Rect::FromMinMax(window.Min() - glm::min(travel, 0.0F), window.Max() - glm::max(travel, 0.0F));
+    const Vec2 middle = window.Center() - travel / 2.0F;
+    std::optional<Vec2> best;
+    for (int row = 0; row <= STEPS; ++row) {
+        for (int column = 0; column <= STEPS; ++column) {
+            const Vec2 start = room.Min() + room.Size() * Vec2(column, row) / static_cast<float>(STEPS);
+            if ((!best || glm::length(start - middle) < glm::length(*best - middle)) && Grips(view, start, travel)) {
+                best = start;
+            }
+        }
+    }
+    return best;
+}
+
+/// Drags the view once towards showing the node. False when it has no need to, or no way.
 bool Nudge(const ScrollView& view, const Node& node) {
     constexpr float SHARE_OF_VIEW = 0.7F;
     constexpr float SECONDS = 0.25F;
@@ -46,12 +78,15 @@ bool Nudge(const ScrollView& view, const Node& node) {
         return false;
     }
     const Vec2 longest = window.Size() * SHARE_OF_VIEW;
-    const Vec2 travel = glm::clamp((window.Center() - area.Center()) * axes, -longest, longest);
-    if (glm::length(travel) <= 2 * PointerDragHandler::DRAG_THRESHOLD) {
-        return false;
+    // A shorter stroke fits where a long one would start under something that covers the view.
+    for (Vec2 travel = glm::clamp((window.Center() - area.Center()) * axes, -longest, longest);
+         glm::length(travel) > 2 * PointerDragHandler::DRAG_THRESHOLD; travel /= 2.0F) {
+        if (const std::optional<Vec2> start = Grip(view, window, travel)) {
+            Drag(*start, *start + travel, SECONDS, SECONDS);
+            return true;
+        }
     }
-    Drag(window.Center() - travel / 2.0F, window.Center() + travel / 2.0F, SECONDS, SECONDS);
-    return true;
+    return false;
 }
 
 Vec2 Anywhere() {

@@ -10,7 +10,7 @@ Vec2 Aim(std::string_view target);
 void Tap(Vec2 point);
 /// Rests for `holdSeconds` before letting go, which takes the swing out of a scroll view.
 void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds = 0);
-/// Drags the node's scroll views until it is in sight.
+/// Drags the node's scroll views until it is in sight, starting each stroke where no control in front takes it.
 void Reveal(const Ref<Node>& node);
 /// Into the text field in use, or else the one shown. False when there is neither.
 bool Type(std::string_view text);
