@@ -12,6 +12,9 @@ void Tap(Vec2 point);
 void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds = 0);
 /// Drags the node's scroll views until it is in sight, starting each stroke where no control in front takes it.
 void Reveal(const Ref<Node>& node);
+/// The same for the node that the target names. A list that makes its rows only as they come into view has none yet:
+/// then the scroll views in sight are dragged from end to end until it is there.
+void Reveal(std::string_view target);
 /// Into the text field in use, or else the one shown. False when there is neither.
 bool Type(std::string_view text);
 void PlayLikeAToddler(float seconds);
