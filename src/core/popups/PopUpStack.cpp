@@ -18,11 +18,11 @@ bool PopUpStack::IsCovered() const {
         return false;
     }
     const std::vector<Ref<Node>>& siblings = parent->Children();
-    const auto after = std::ranges::find(siblings, node) + 1;
-    return std::any_of(after, siblings.end(), [](const Ref<Node>& sibling) {
-        const Ref<PopUpStack> other = sibling->Get<PopUpStack>();
-        return other && other->IsActiveAndEnabled();
-    });
+    const auto itself = std::ranges::find(siblings, node);
+    return itself != siblings.end() && std::any_of(itself + 1, siblings.end(), [](const Ref<Node>& sibling) {
+               const Ref<PopUpStack> other = sibling->Get<PopUpStack>();
+               return other && other->IsActiveAndEnabled();
+           });
 }
 
 void PopUpStack::SetStepsAside(bool aside) {
