@@ -109,9 +109,13 @@ Ref<Node> FindShown(std::string_view target) {
     return Match(target, true);
 }
 
-Ref<Node> Find(std::string_view target) {
+Ref<Node> FindAny(std::string_view target) {
     const Ref<Node> shown = FindShown(target);
-    const Ref<Node> node = shown ? shown : Match(target, false);
+    return shown ? shown : Match(target, false);
+}
+
+Ref<Node> Find(std::string_view target) {
+    const Ref<Node> node = FindAny(target);
     if (!node) {
         throw std::runtime_error(fmt::format("there is no node '{}'", target));
     }

@@ -10,6 +10,8 @@ bool IsShown(const Node& node);
 Ref<Node> FindShown(std::string_view target);
 /// The first match that is shown, or else the first that is there; throws when there is none.
 Ref<Node> Find(std::string_view target);
+/// The same, empty when there is none.
+Ref<Node> FindAny(std::string_view target);
 bool IsLoading();
 
 /// Where a finger would land on the node; nothing when it is hidden, off screen or covered.

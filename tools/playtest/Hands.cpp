@@ -34,24 +34,95 @@ void Glide(const std::vector<Stroke>& strokes, float seconds, float holdSeconds)
     FrameLoop::Step();
 }
 
-/// Drags the view once towards showing the node. False when it has no need to.
+/// Whether a finger that lands on the point and travels so far moves the view, and nothing in front of it or inside it
+/// takes the drag first.
+bool Grips(const ScrollView& view, Vec2 point, Vec2 travel) {
+    for (Ref<Node> node = EventSystem::Raycast(point); node; node = node->Parent()) {
+        std::vector<Ref<PointerDragHandler>> handlers = node->GetAll<PointerDragHandler>();
+        std::erase_if(handlers, [](const auto& one) { return !one.template As<Component>()->IsActiveAndEnabled(); });
+        if (!handlers.empty() &&
+            std::ranges::all_of(handlers, [&](const auto& one) { return one->WantsDrag(travel); })) {
+            return node == view.node;
+        }
+    }
+    return false;
+}
+
+/// Where a stroke of `travel` that stays in the window can start, nearest to one through the window's middle. Buttons
+/// that float over a list, or rows that take the drag themselves, leave gaps. Nothing when no start will do.
+std::optional<Vec2> Grip(const ScrollView& view, const Rect& window, Vec2 travel) {
+    constexpr int STEPS = 12;
+    const Rect room = Rect::FromMinMax(window.Min() - glm::min(travel, 0.0F), window.Max() - glm::max(travel, 0.0F));
+    const Vec2 middle = window.Center() - travel / 2.0F;
+    std::optional<Vec2> best;
+    for (int row = 0; row <= STEPS; ++row) {
+        for (int column = 0; column <= STEPS; ++column) {
+            const Vec2 start = room.Min() + room.Size() * Vec2(column, row) / static_cast<float>(STEPS);
+            if ((!best || glm::length(start - middle) < glm::length(*best - middle)) && Grips(view, start, travel)) {
+                best = start;
+            }
+        }
+    }
+    return best;
+}
+
+constexpr float SHARE_OF_VIEW = 0.7F;
+constexpr float STROKE_SECONDS = 0.25F;
+constexpr int MOST_DRAGS = 60;
+constexpr double SETTLING_SECONDS = 0.5;
+
+/// One stroke of `travel`, or a shorter one where a long one would start under something that covers the view. False
+/// when not even a short one fits.
+bool Stroke(const ScrollView& view, const Rect& window, Vec2 travel) {
+    for (; glm::length(travel) > 2 * PointerDragHandler::DRAG_THRESHOLD; travel /= 2.0F) {
+        if (const std::optional<Vec2> start = Grip(view, window, travel)) {
+            Drag(*start, *start + travel, STROKE_SECONDS, STROKE_SECONDS);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Drags the view once towards showing the node, and on towards its middle while a control that floats over the view
+/// covers the node. False when it has no need to, or no way.
 bool Nudge(const ScrollView& view, const Node& node) {
-    constexpr float SHARE_OF_VIEW = 0.7F;
-    constexpr float SECONDS = 0.25F;
     const Rect window = EventSystem::VisibleRect(*view.Viewport()).value_or(Rect());
     const Rect area = EventSystem::ScreenRect(node);
     const Vec2 axes(view.horizontal, view.vertical);
     const Vec2 outside = glm::max(window.Min() - area.Min(), 0.0F) - glm::max(area.Max() - window.Max(), 0.0F);
-    if (window.IsEmpty() || glm::length(outside * axes) < 1) {
+    if (window.IsEmpty() || (glm::length(outside * axes) < 1 && Eyes::Reach(node))) {
         return false;
     }
     const Vec2 longest = window.Size() * SHARE_OF_VIEW;
-    const Vec2 travel = glm::clamp((window.Center() - area.Center()) * axes, -longest, longest);
-    if (glm::length(travel) <= 2 * PointerDragHandler::DRAG_THRESHOLD) {
+    return Stroke(view, window, glm::clamp((window.Center() - area.Center()) * axes, -longest, longest));
+}
+
+/// Drags the view a stroke towards its end, or towards its start. False once its content no longer moves.
+bool Page(const ScrollView& view, bool towardsEnd) {
+    const Rect window = EventSystem::VisibleRect(*view.Viewport()).value_or(Rect());
+    const float way = towardsEnd ? 1.0F : -1.0F;
+    // The end of a list lies below it or on its right, so the finger goes up or left.
+    const Vec2 travel = Vec2(view.horizontal ? -way : 0, view.vertical ? way : 0) * window.Size() * SHARE_OF_VIEW;
+    const Vec3 before = view.content->Position();
+    if (window.IsEmpty() || !Stroke(view, window, travel)) {
         return false;
     }
-    Drag(window.Center() - travel / 2.0F, window.Center() + travel / 2.0F, SECONDS, SECONDS);
-    return true;
+    FrameLoop::Run(SETTLING_SECONDS);
+    return glm::length(view.content->Position() - before) >= 1;
+}
+
+/// The node that the target names, once the scroll views in sight have been paged through, each to its end and back.
+Ref<Node> Seek(std::string_view target) {
+    for (const Ref<ScrollView>& view : Scenes::FindAll<ScrollView>()) {
+        for (const bool towardsEnd : {true, false}) {
+            for (int drags = 0; drags < MOST_DRAGS && view && view->content && !Eyes::FindAny(target); ++drags) {
+                if (!Page(*view, towardsEnd)) {
+                    break;
+                }
+            }
+        }
+    }
+    return Eyes::Find(target);
 }
 
 Vec2 Anywhere() {
@@ -85,17 +156,28 @@ void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds) {
 }
 
 void Reveal(const Ref<Node>& node) {
-    constexpr int MOST_DRAGS = 60;
-    constexpr double SETTLING_SECONDS = 0.5;
     for (Ref<Node> outer = node->Parent(); outer; outer = outer->Parent()) {
         const Ref<ScrollView> view = outer->Get<ScrollView>();
-        for (int drags = 0; view && drags < MOST_DRAGS && Nudge(*view, *node); ++drags) {
+        for (int drags = 0; view && drags < MOST_DRAGS; ++drags) {
+            const Vec2 before = EventSystem::ScreenRect(*node).Center();
+            if (!Nudge(*view, *node)) {
+                break;
+            }
             FrameLoop::Run(SETTLING_SECONDS);
+            // At an end of the list, as far as it goes.
+            if (glm::length(EventSystem::ScreenRect(*node).Center() - before) < 1) {
+                break;
+            }
         }
     }
     if (!Eyes::IsShown(*node)) {
         throw std::runtime_error(node->Path() + " cannot be scrolled into sight");
     }
+}
+
+void Reveal(std::string_view target) {
+    const Ref<Node> node = Eyes::FindAny(target);
+    Reveal(node ? node : Seek(target));
 }
 
 bool Type(std::string_view text) {

@@ -10,8 +10,11 @@ Vec2 Aim(std::string_view target);
 void Tap(Vec2 point);
 /// Rests for `holdSeconds` before letting go, which takes the swing out of a scroll view.
 void Drag(Vec2 from, Vec2 to, float seconds, float holdSeconds = 0);
-/// Drags the node's scroll views until it is in sight.
+/// Drags the node's scroll views until it is in sight, starting each stroke where no control in front takes it.
 void Reveal(const Ref<Node>& node);
+/// The same for the node that the target names. A list that makes its rows only as they come into view has none yet:
+/// then the scroll views in sight are dragged from end to end until it is there.
+void Reveal(std::string_view target);
 /// Into the text field in use, or else the one shown. False when there is neither.
 bool Type(std::string_view text);
 void PlayLikeAToddler(float seconds);

@@ -124,7 +124,7 @@ void Act(const Command& command) {
     } else if (name == "drag") {
         Hands::Drag(command.Point(1), command.Point(3), command.Number(5));
     } else if (name == "reveal") {
-        Hands::Reveal(Eyes::Find(command.Word(1)));
+        Hands::Reveal(command.Word(1));
     } else if (name == "show") {
         Eyes::Find(command.Word(1))->SetActive(true);
     } else if (name == "type") {

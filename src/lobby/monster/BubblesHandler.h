@@ -6,7 +6,8 @@ namespace zibbo {
 
 class ALobbyMonster;
 
-/// A monster's speech bubbles: a canvas on its hip, with one child for each thing that it can feel.
+/// A monster's speech bubbles: a canvas on its hip, with one child for each thing that it can feel. The interface is
+/// drawn over the world, so a bubble that would dip behind one of `clearOf` is lifted above it.
 class BubblesHandler : public Component {
 public:
     /// Shows the bubble of that name alone, in one of its variants. The empty name hides them all.
@@ -17,13 +18,21 @@ public:
     static void Show(const Ref<Node>& canvas, bool mirrored, std::string_view name);
 
 protected:
-    void OnCreate() override { textBubblesCanvas = MakeCanvas(textBubblesTemplate, *node); }
+    void OnCreate() override;
+    void OnLateFrame() override;
 
 private:
+    /// Screen units that the shown bubble must rise to clear those of `clearOf` that it overlaps.
+    float Lift() const;
+
     Ref<Node> textBubblesTemplate;
-    FIELDS(textBubblesTemplate)
+    /// Controls of the interface that no bubble may hide behind.
+    std::vector<Ref<Node>> clearOf;
+    FIELDS(textBubblesTemplate, clearOf)
 
     Ref<Node> textBubblesCanvas;
+    /// Where the canvas hangs on the hip.
+    Vec3 hanging{0};
 };
 
 }  // namespace zibbo
