@@ -36,6 +36,10 @@ void RequireFreeName(DataMonsters& monsters, const std::string& name) {
     }
 }
 
+std::string Listed(const std::vector<std::string>& names) {
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+}
+
 /// During an edit this holds a copy of the monsters file, and the old monster's folder. The edit counts from the moment
 /// that the copy is removed.
 std::filesystem::path BeforeEdit() {
@@ -49,15 +53,19 @@ void UndoUnfinishedEdit() {
         return;
     }
     const std::vector<std::filesystem::path> kept(std::filesystem::directory_iterator(BeforeEdit()), {});
+    std::vector<std::string> names;
     for (const std::filesystem::path& folder : kept) {
         const std::string name = folder.filename().string();
         if (MonsterFolder::IsValidName(name) &&
             std::filesystem::is_directory(std::filesystem::symlink_status(folder))) {
             MonsterFolder::Remove(name);
             Files::Rename(folder, MonsterFolder::PathOf(name));
+            names.push_back(name);
         }
     }
     Files::Rename(records, GameManager::getSavePath() / MonsterSaverrr::MONSTERS_DATA);
+    Log::Info("An edit was cut short, and was undone: the monsters file and the pictures of {} are as before it",
+              Listed(names));
 }
 
 bool IsFile(const std::filesystem::path& path) {
@@ -82,10 +90,6 @@ std::string Excerpt(const Value& record) {
         text = text.substr(0, end) + "...";
     }
     return text;
-}
-
-std::string Listed(const std::vector<std::string>& names) {
-    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
 }
 
 /// Nothing when the record could be one that the game saved. Of two records with one name the first is the monster,
@@ -401,7 +405,7 @@ std::optional<DataMonsters> MonsterSaverrr::PutBackMissing() {
 void MonsterSaverrr::ClearLeftovers() {
     const DataMonsters monsters = LoadMonsterDataJSON();
     if (std::filesystem::exists(std::filesystem::symlink_status(BeforeEdit()))) {
-        Log::Info("Clearing what a finished edit left in {}", BeforeEdit().string());
+        Log::Info("Clearing what an edit left in {}", BeforeEdit().string());
         Files::Remove(BeforeEdit());
     }
     const std::optional<std::string> records = Files::Read(MonstersFile().File());
