@@ -30,12 +30,6 @@ void StoreCount(const DataMonsters& monsters) {
     throw std::out_of_range(fmt::format("There is no monster named '{}'", name));
 }
 
-void RequireFreeName(DataMonsters& monsters, const std::string& name) {
-    if (!MonsterFolder::IsValidName(name) || FindByName(monsters, name)) {
-        throw std::invalid_argument("That monster name is taken, or cannot be a folder name");
-    }
-}
-
 std::string Listed(const std::vector<std::string>& names) {
     return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
 }
@@ -114,6 +108,13 @@ std::optional<std::string> ProblemOf(const DataMonster& monster, const DataMonst
     return std::nullopt;
 }
 
+/// What would be set aside on reading is not written: a name that is taken or cannot be a folder's, say.
+void RequireSound(const DataMonsters& monsters, const DataMonster& monster) {
+    if (const std::optional<std::string> problem = ProblemOf(monster, monsters)) {
+        throw std::invalid_argument(fmt::format("That monster cannot be saved: {}", *problem));
+    }
+}
+
 }  // namespace
 
 /// A monsters file read one record at a time, so that one record that cannot be true costs no other.
@@ -146,7 +147,7 @@ bool MonsterSaverrr::Save() {
     D::Print("y## START - Save");
     const DataMonster& current = GetCurrent();
     DataMonsters monsters = ReadAndRemember();
-    RequireFreeName(monsters, current.name);
+    RequireSound(monsters, current);
     monsters.dataMonster.push_back(current);
     SaveMonsterDataJSON(monsters);
     MonsterFolder::MarkFinished(current.name);
@@ -196,7 +197,7 @@ void MonsterSaverrr::Replace(const std::string& oldName, const DataMonster& mons
     if (hasOld) {
         records.erase(old);
     }
-    RequireFreeName(monsters, monster.name);
+    RequireSound(monsters, monster);
     records.push_back(monster);
 
     Files::Remove(BeforeEdit());
@@ -452,7 +453,9 @@ void MonsterSaverrr::ClearLeftovers() {
         }
     }
     // Each mark is now of a folder that is saved, cleared or kept aside.
-    Files::Remove(MonsterFolder::Marks());
+    if (std::filesystem::exists(std::filesystem::symlink_status(MonsterFolder::Marks()))) {
+        Files::Remove(MonsterFolder::Marks());
+    }
 }
 
 DataMonsters MonsterSaverrr::ReadAndRemember() {

@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view MONSTERS_DATA = "TU9OU1RFUlNfREFUQQ==";
 
     static MonsterSaverrr& SetToSave(DataMonster monster);
-    /// Appends the current record. Throws `std::invalid_argument` when its name is taken or cannot be a folder's.
+    /// Appends the current record. Throws `std::invalid_argument` when its name is taken or cannot be a folder's, or
+    /// when its level is not one from 1 to the highest.
     static bool Save();
     static bool Load(DataMonsters& monsters);
     /// When the name is found, its record also becomes the current one.

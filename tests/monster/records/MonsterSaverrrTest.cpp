@@ -52,7 +52,8 @@ protected:
     /// The monster's folders in `damaged/`.
     std::vector<std::filesystem::path> KeptAside(const std::string& name) const {
         std::vector<std::filesystem::path> kept;
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "damaged", IGNORED)) {
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "damaged", none)) {
             if (std::filesystem::is_directory(entry.path() / name)) kept.push_back(entry.path() / name);
         }
         return kept;
@@ -60,7 +61,8 @@ protected:
     /// The monsters files kept in `damaged/`, unscrambled.
     std::vector<std::string> RecordsAside() const {
         std::vector<std::string> kept;
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "damaged", IGNORED)) {
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "damaged", none)) {
             if (auto text = Files::Read(entry.path() / File().filename())) kept.push_back(Scramble(*text, 4660));
         }
         return kept;
@@ -76,8 +78,6 @@ protected:
         LogLines& operator=(const LogLines&) = delete;
         std::string text;
     };
-
-    static inline std::error_code IGNORED;
 };
 
 TEST_F(MonsterSaverrrTest, TheFileKeepsItsFormat) {
@@ -248,8 +248,9 @@ TEST_F(MonsterSaverrrTest, NoPaintingIsLostWithItsRecords) {
     };
     for (const Case& mishap : cases) {
         SCOPED_TRACE(mishap.what);
-        for (const char* name : {"Ada", "Bo", "Cy"})
+        for (const char* name : {"Ada", "Bo", "Cy"}) {
             MonsterFolder::Remove(name);
+        }
         Files::Remove(folder / "damaged");
         Files::Remove(File());
         Files::Remove(LastGood());
@@ -265,7 +266,7 @@ TEST_F(MonsterSaverrrTest, NoPaintingIsLostWithItsRecords) {
         MonsterPictures::Write("Cy", PicturesOf("Cy"));
         Save("Cy");
         Restart();
-        Restart();
+        Restart();  // What the first start after the save keeps, the next one keeps too.
 
         std::vector<std::string> loaded = mishap.loaded;
         loaded.push_back("Cy");
@@ -321,6 +322,10 @@ TEST_F(MonsterSaverrrTest, ARecordThatCannotBeTrueIsSetAsideAloneAndTheOthersLoa
         EXPECT_EQ(NamesStored().size(), 2U);
         EXPECT_FALSE(std::filesystem::exists(folder / "damaged" / std::to_string(number))) << "it is set aside once";
     }
+    for (const int level : {0, DataMonster::HIGHEST_LEVEL + 1}) {
+        EXPECT_THROW(MonsterSaverrr::SetToSave({.name = "Cy", .level = level}).Save(), std::invalid_argument)
+            << "none is written, either";
+    }
 }
 
 TEST_F(MonsterSaverrrTest, OfTwoRecordsWithOneNameTheFirstOwnsTheFolder) {
@@ -349,8 +354,9 @@ TEST_F(MonsterSaverrrTest, ASaveOrAReleaseCutShortAtAnyStepLeavesTheMonsterWhole
         SCOPED_TRACE(name);
         bool isFinished = false;
         for (int changesAllowed = 0; !isFinished; ++changesAllowed) {
-            for (const char* each : {"Ada", "Bo", "Cy"})
+            for (const char* each : {"Ada", "Bo", "Cy"}) {
                 MonsterFolder::Remove(each);
+            }
             Files::Remove(folder / "damaged");
             MonsterSaverrr::SaveMonsterDataJSON({{{.name = "Ada", .level = 1}, {.name = "Bo", .level = 1}}});
             Paint("Ada");
@@ -368,7 +374,9 @@ TEST_F(MonsterSaverrrTest, ASaveOrAReleaseCutShortAtAnyStepLeavesTheMonsterWhole
             Restart();
 
             const bool isThere = MonsterSaverrr::ExistName(name);
-            EXPECT_TRUE(isFinished ? isThere == (name == "Cy") : true) << changesAllowed;
+            if (isFinished) {
+                EXPECT_EQ(isThere, name == "Cy") << "the deed is done";
+            }
             EXPECT_EQ(HoldsPicturesOf(MonsterFolder::PathOf(name), name), isThere) << changesAllowed;
             EXPECT_EQ(MonsterFolder::Exists(name), isThere) << changesAllowed;
             EXPECT_FALSE(std::filesystem::exists(folder / "damaged")) << "what a deed left is cleared, not kept";
