@@ -52,11 +52,13 @@ class Household(unittest.TestCase):
         return standing
 
     def leftovers(self, standing):
-        """Folders that no monster owns, and what an edit or a write kept while it lasted."""
+        """Folders that no monster owns, kept aside or not, and what a save, an edit or a write kept while it lasted."""
         strays = [folder for folder in (self.data / "save").iterdir()
                   if folder.is_dir() and folder.name not in standing.monsters]
+        kept = [folder for folder in self.data.glob("damaged/*/*") if folder.is_dir()]
         staged = [place.name for place in self.data.glob(".writing*")]
-        return strays + staged + (["before-edit"] if (self.data / "before-edit").exists() else [])
+        marked = [place.name for place in self.data.glob("unfinished/*")]
+        return strays + kept + staged + marked + (["before-edit"] if (self.data / "before-edit").exists() else [])
 
 
 class CutShort:
@@ -179,20 +181,17 @@ class DamagedFiles(Household):
                 self.check(name, damaged, healthy)
 
     def check(self, name, damaged, healthy):
-        """A damaged monsters file or database gives way to its last good copy, and so does a deleted database; only
-        a deleted monsters file is gone."""
-        gone = damaged is None and name == MONSTERS_FILE
+        """A damaged or deleted monsters file or database gives way to its last good copy."""
         with Game(BUILD, self.data) as game:
             game.do(*RETURNING_PLAYER, "until scene SceneTitle", "wait 1", "tap btnStarGame")
-            game.reach("Row/Done" if gone else "btnMyMonster")
+            game.reach("btnMyMonster")
             left = self.monsters_of(game)
             server = game.do("server")
             log = game.whole_log()
         require_sound_books(self.data)
-        if not gone:
-            self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy.monsters)))
+        self.assertEqual(*([record for record, _ in monsters.values()] for monsters in (left, healthy.monsters)))
         self.assertEqual((server["balances"], server["inventory"]), (healthy.balances, healthy.pieces))
-        if name == "backend.db" or (damaged is not None and name == MONSTERS_FILE):
+        if name in ("backend.db", MONSTERS_FILE):
             self.assertRegex(log, "last good copy|sound copy", "what was put back is logged")
         for picture in self.original.glob("save/*/*"):
             if (place := str(picture.relative_to(self.original))) != name:
@@ -258,6 +257,43 @@ class Restore(Household):
                 if not reached:
                     self.assertGreater(writes, 1)
                     break
+
+
+class LostRecords(Household):
+    """The monsters file is lost, and the child goes on to save a new monster: no painting is lost with the records."""
+    FILE_STATES = {"deleted": None, "torn": b"torn"}
+    COPY_STATES = {"sound": ..., "deleted": None, "torn": b"torn too"}
+    edited, letters = None, "Cy"
+
+    def test(self):
+        self.start_over()
+        healthy = self.come_back()
+        paintings = {name: pictures for name, (_, pictures) in healthy.monsters.items()}
+        for (file_state, file), (copy_state, copy) in itertools.product(self.FILE_STATES.items(),
+                                                                        self.COPY_STATES.items()):
+            with self.subTest(file=file_state, copy=copy_state):
+                self.start_over()
+                for place, content in ((MONSTERS_FILE, file), ("last-good/" + Path(MONSTERS_FILE).name, copy)):
+                    if content is None:
+                        (self.data / place).unlink()
+                    elif content is not ...:
+                        (self.data / place).write_bytes(content)
+                with Game(BUILD, self.data) as game:
+                    game.do(*RETURNING_PLAYER)
+                    NewSave.prepare(self, game)
+                    game.do(*NewSave.deed)
+                with Game(BUILD, self.data) as game:
+                    game.do(*RETURNING_PLAYER)
+                    game.open(LOBBY)
+                    left = self.monsters_of(game)
+                    log = game.whole_log()
+                self.assertNotRegex(log, "Clearing the folder")
+                put_back = set(paintings) if copy is ... else set()
+                self.assertEqual(set(left), put_back | {"Cy"})
+                for name, pictures in paintings.items():
+                    places = [self.data / "save" / name] if name in put_back else list(self.data.glob(f"damaged/*/{name}"))
+                    self.assertEqual([{file.name: file.read_bytes() for file in place.glob("*")} for place in places],
+                                     [pictures], f"{name}'s paintings are kept, once")
 
 
 unittest.main()

@@ -67,9 +67,14 @@ void SeedMonster(const DataMonster& monster) {
         pictures[category] = ColouredPng(PieceKey(category, label));
         AddExtras(label, pictures);
     }
+    // In the creator's order: the name is checked, the pictures written, and then the record that makes them a
+    // monster's.
+    if (DataMonster namesake; MonsterSaverrr::Load(monster.name, namesake)) {
+        throw std::invalid_argument("That monster name is taken");
+    }
+    MonsterPictures::Write(monster.name, pictures);
     MonsterSaverrr::SetToSave(monster);
     MonsterSaverrr::Save();
-    MonsterPictures::Write(monster.name, pictures);
 }
 
 }  // namespace zibbo::playtest

@@ -9,7 +9,7 @@ namespace zibbo {
 /// Turns a score into experience, levels and coins. All of it is in single precision.
 class ProgressCalculator {
 public:
-    static constexpr int MAX_LEVEL = 100;
+    static constexpr int MAX_LEVEL = DataMonster::HIGHEST_LEVEL;
 
     struct Result {
         float experience = 0;

@@ -6,8 +6,10 @@ namespace zibbo {
 
 /// One saved monster. The fields are the members of the monsters file, in its order.
 struct DataMonster {
-    std::string name;  ///< Unique, and also the name of its folder of pictures.
-    int level = 0;
+    static constexpr int HIGHEST_LEVEL = 100;
+
+    std::string name;      ///< Unique, and also the name of its folder of pictures.
+    int level = 0;         ///< From 1 to `HIGHEST_LEVEL` in a saved record.
     float experience = 0;  ///< The fraction of the level reached.
     std::string head;
     std::string body;

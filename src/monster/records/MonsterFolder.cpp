@@ -61,4 +61,26 @@ void MonsterFolder::Remove(std::string_view name) {
     }
 }
 
+std::filesystem::path MonsterFolder::Marks() {
+    return Paths::Data() / "unfinished";
+}
+
+std::filesystem::path MonsterFolder::MarkOf(std::string_view name) {
+    return Marks() / PathOf(name).filename();
+}
+
+void MonsterFolder::MarkUnfinished(std::string_view name) {
+    Files::Write(MarkOf(name), "");
+}
+
+void MonsterFolder::MarkFinished(std::string_view name) {
+    std::error_code leftForTheNextStart;
+    std::filesystem::remove(MarkOf(name), leftForTheNextStart);
+    std::filesystem::remove(Marks(), leftForTheNextStart);  // Once it is empty.
+}
+
+bool MonsterFolder::IsMarkedUnfinished(std::string_view name) {
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(MarkOf(name)));
+}
+
 }  // namespace zibbo

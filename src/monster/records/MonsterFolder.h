@@ -24,6 +24,17 @@ bool Exists(std::string_view name);
 /// Deletes the folder and all in it, when it exists.
 void Remove(std::string_view name);
 
+/// A save marks the folder before it writes anything in it, and a release before it removes the record; each unmarks it
+/// when it is done. A folder that is marked and that no record knows is what a save or a release cut short left. The
+/// mark lies outside the save folder, where nothing that reads the folders meets it. Throws as `PathOf` does.
+std::filesystem::path MarkOf(std::string_view name);
+void MarkUnfinished(std::string_view name);
+/// Leaves the mark where it cannot be removed: the next start clears it, since it finds the record.
+void MarkFinished(std::string_view name);
+bool IsMarkedUnfinished(std::string_view name);
+/// Where the marks are.
+std::filesystem::path Marks();
+
 }  // namespace MonsterFolder
 
 }  // namespace zibbo

@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view MONSTERS_DATA = "TU9OU1RFUlNfREFUQQ==";
 
     static MonsterSaverrr& SetToSave(DataMonster monster);
-    /// Appends the current record. Throws `std::invalid_argument` when its name is taken or cannot be a folder's.
+    /// Appends the current record. Throws `std::invalid_argument` when its name is taken or cannot be a folder's, or
+    /// when its level is not one from 1 to the highest.
     static bool Save();
     static bool Load(DataMonsters& monsters);
     /// When the name is found, its record also becomes the current one.
@@ -35,7 +36,8 @@ public:
     /// Replaces the whole file in one step, and then its last good copy.
     static bool SaveMonsterDataJSON(const DataMonsters& monsters);
     /// A file that is empty or torn is kept aside and replaced by its last good copy. With no good copy, it is set
-    /// aside and reads as no monsters; their folders stay.
+    /// aside and reads as no monsters. A missing file gets back those records of the copy whose folders are there.
+    /// A record that cannot be true, and a later one of a name already read, is set aside alone.
     static DataMonsters LoadMonsterDataJSON();
 
     static const DataMonster& GetCurrent() { return Instance->currentMonstertData; }
@@ -45,15 +47,23 @@ public:
     static Ref<Node> tr() { return Instance->container ? Instance->container : Instance->node; }
 
 protected:
-    /// Finishes or undoes what a save cut short left, once the monsters are known.
+    /// Finishes or undoes what a save cut short left, once the monsters are known, and keeps aside a folder that no
+    /// record knows.
     void OnCreate() override;
 
 private:
     static SaveEncriptJSON MonstersFile();
     /// The monsters file as of its last good write, outside the save folder, where no monster's name reaches it.
     static SaveEncriptJSON LastGoodFile();
+    struct Records;
+    /// Nothing when there is no file. Throws `ContentError` when it is no list of records at all.
+    static std::optional<Records> ReadRecords(const SaveEncriptJSON& file);
+    /// Writes the file again without the records that cannot be true, once a copy of it is kept.
+    static DataMonsters LeaveOutImpossible(const Records& records);
+    static void LogImpossible(const Records& records, const std::filesystem::path& aside);
     static void KeepLastGood();
     static DataMonsters PutBackLastGood();
+    static std::optional<DataMonsters> PutBackMissing();
     static void ClearLeftovers();
     static DataMonsters ReadAndRemember();
     void Remember(const DataMonsters& monsters);

@@ -64,6 +64,8 @@ std::string MakePortrait(const std::string& head) {
 void MonsterPictures::Write(const std::string& monster, const Table& pictures) {
     const std::filesystem::path folder = MonsterFolder::PathOf(monster);
     if (MonsterFolder::Exists(monster)) D::Print("w## La carpeta " + folder.string() + ", ya existe");
+    // Until the record is written, the folder is the save's own, to clear if the save is cut short.
+    MonsterFolder::MarkUnfinished(monster);
     // Also takes away a link of that name, which must not be written through.
     Files::Remove(folder);
     std::filesystem::create_directories(folder);

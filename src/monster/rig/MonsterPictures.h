@@ -17,7 +17,8 @@ namespace MonsterPictures {
 /// PNG files by part name.
 using Table = std::map<std::string, std::string>;
 
-/// Replaces the whole folder. Throws when it cannot, or when the name cannot be a folder's.
+/// Replaces the whole folder, and marks it as unfinished until `MonsterSaverrr` writes its record. Throws when it
+/// cannot, or when the name cannot be a folder's.
 void Write(const std::string& monster, const Table& pictures);
 std::string Encode(PaintSurface& surface);
 
