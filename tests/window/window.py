@@ -70,7 +70,15 @@ class WindowTest(unittest.TestCase):
                        lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
                                               text=True).stdout.count("window id") > 0)
             other = subprocess.Popen(["xlogo", "-geometry", "120x120+0+0"])
-            yield int(output("xdotool", "search", "--sync", "--onlyvisible", "--class", "^xlogo$", timeout=PATIENCE))
+
+            def shown():
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^xlogo$"],
+                                       capture_output=True, text=True).stdout.split()
+                # A manager that is still starting may miss the request to show it.
+                found or subprocess.run(["xdotool", "search", "--class", "^xlogo$", "windowmap"], capture_output=True)
+                return found
+            self.until("the other window is shown", shown)
+            yield int(shown()[0])
         finally:
             for process in filter(None, (other, manager)):
                 process.terminate()
@@ -121,8 +129,10 @@ class WindowTest(unittest.TestCase):
             for way, leave in leaving.items():
                 greeting = game.picture("240x40+150+38")
                 leave()
-                self.until("the other window has the focus",
-                           lambda: int(output("xdotool", "getwindowfocus", "-f")) != game.window)
+                # For a moment while the focus moves, no window has it.
+                self.until("the other window has the focus", lambda: subprocess.run(
+                    ["xdotool", "getwindowfocus", "-f"], capture_output=True, text=True).stdout.strip() not in
+                    ("", str(game.window)))
                 game.click(270, 688)
                 self.until(f"after {way}, the first click changes the greeting",
                            lambda: game.picture("240x40+150+38") != greeting)
