@@ -212,11 +212,11 @@ private:
         }
     }
 
-    /// As the path's child does: in the first frame in which the control is seen, or half a second after. A control
-    /// that is seen takes the tap, even while it is still springing into place; a lost tap shows as a later wait that
-    /// never ends.
+    /// As the path's child does: in the first frame in which the control is seen and takes taps, or half a second
+    /// after. A control that is seen takes the tap, even while it is still springing into place, unless a popup over it
+    /// has only just gone; a lost tap shows as a later wait that never ends.
     void Tap(const std::string& target) {
-        Await([&] { return IsSeen(target); }, target + " is seen");
+        Await([&] { return IsSeen(target) && !EventSystem::IsHeld(Hands::Aim(target)); }, target + " takes taps");
         if (path == PatientTaps) {
             Do({fmt::format("wait {}", PATIENCE)});
         }

@@ -26,6 +26,11 @@ class Game:
     def click(self, x, y):
         output("xdotool", "mousemove", "--window", self.window, x, y, "click", 1)
 
+    def drag_in(self, other, x, y):
+        """A press on another window that is let go over this one."""
+        output("xdotool", "mousemove", "--window", other, 20, 20, "mousedown", 1, "mousemove", "--window", self.window,
+               x, y, "sleep", 0.2, "mouseup", 1)
+
     def picture(self, area):
         dump = output("xwd", "-silent", "-id", self.window)
         return output("convert", "xwd:-", "-crop", area, "-depth", 8, "rgb:-", input=dump)
@@ -54,6 +59,30 @@ class WindowTest(unittest.TestCase):
         while not holds():
             self.assertLess(time.monotonic(), end, what)
             time.sleep(0.1)
+
+    @contextlib.contextmanager
+    def desktop(self):
+        """A window manager, which focuses a window as it is clicked, and another program's window beside the game's."""
+        manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        other = None
+        try:
+            self.until("the window manager runs",
+                       lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                                              text=True).stdout.count("window id") > 0)
+            other = subprocess.Popen(["xlogo", "-geometry", "120x120+0+0"])
+
+            def shown():
+                found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "^xlogo$"],
+                                       capture_output=True, text=True).stdout.split()
+                # A manager that is still starting may miss the request to show it.
+                found or subprocess.run(["xdotool", "search", "--class", "^xlogo$", "windowmap"], capture_output=True)
+                return found
+            self.until("the other window is shown", shown)
+            yield int(shown()[0])
+        finally:
+            for process in filter(None, (other, manager)):
+                process.terminate()
+                process.wait(PATIENCE)
 
     def refuses(self, command, environment=None, folder="/"):
         """It says why on standard error and, when there is a display, in a box that it waits on; then fails."""
@@ -88,6 +117,25 @@ class WindowTest(unittest.TestCase):
             english = game.picture("240x40+150+38")
             game.click(270, 688)
             self.until("the greeting changes", lambda: game.picture("240x40+150+38") != english)
+
+    def test_the_click_that_brings_the_window_back_counts(self):
+        output(BUILD / "zibbo-playtest", "--data-dir", self.data, input=b"answered\n")
+        with self.desktop() as other, self.running() as game:
+            self.until("the list is drawn", lambda: game.picture("1x1+40+800") == bytes.fromhex("fff4dc"))
+            leaving = {
+                "a click elsewhere": lambda: output("xdotool", "mousemove", "--window", other, 20, 20, "click", 1),
+                "a press elsewhere that is let go over the game": lambda: game.drag_in(other, 270, 600),
+            }
+            for way, leave in leaving.items():
+                greeting = game.picture("240x40+150+38")
+                leave()
+                # For a moment while the focus moves, no window has it.
+                self.until("the other window has the focus", lambda: subprocess.run(
+                    ["xdotool", "getwindowfocus", "-f"], capture_output=True, text=True).stdout.strip() not in
+                    ("", str(game.window)))
+                game.click(270, 688)
+                self.until(f"after {way}, the first click changes the greeting",
+                           lambda: game.picture("240x40+150+38") != greeting)
 
     def test_damaged_settings_are_set_aside_and_one_game_holds_a_folder(self):
         (self.data / "settings.db").write_text("rubbish" * 100)

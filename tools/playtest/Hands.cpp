@@ -16,6 +16,10 @@ struct Stroke {
 
 /// One finger for each stroke, all at once.
 void Glide(const std::vector<Stroke>& strokes, float seconds, float holdSeconds) {
+    // A hand that means to be heard waits out the moment after a popup goes, in which what it covered takes no finger.
+    while (std::ranges::any_of(strokes, [](const Stroke& stroke) { return EventSystem::IsHeld(stroke.from); })) {
+        FrameLoop::Step();
+    }
     const int fingers = static_cast<int>(strokes.size());
     const int frames = std::max(1, RoundToInt(seconds * 60));
     for (int frame = 0; frame <= frames; ++frame) {

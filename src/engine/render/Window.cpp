@@ -93,6 +93,8 @@ struct Video {
         if (std::thread::hardware_concurrency() > MOST_DRAWING_THREADS)
             setenv("LP_NUM_THREADS", std::to_string(MOST_DRAWING_THREADS).c_str(), 0);
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Else the click that brings the window to the front is thrown away, and a child's first tap does nothing.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
         // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
         const std::string_view driver = SDL_GetCurrentVideoDriver();

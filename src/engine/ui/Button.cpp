@@ -6,7 +6,7 @@ COMPONENT(Button)
 ACTION(Selectable, SetInteractable)
 
 void Button::OnPointerClick(const PointerEvent& /*pointer*/) {
-    if (IsInteractable()) {
+    if (IsInteractable() && !IsHeldDown()) {
         std::ranges::for_each(calls, &SceneCall::operator());
         onClick();
     }

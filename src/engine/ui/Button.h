@@ -9,7 +9,7 @@ class Button : public Selectable {
 public:
     Signal<> onClick;
 
-    /// Runs the scene's calls, then raises `onClick`, if it is interactable.
+    /// Runs the scene's calls, then raises `onClick`, if it is interactable and not held down.
     void OnPointerClick(const PointerEvent&) override;
 
 protected:

@@ -15,6 +15,13 @@ bool IsOverTag(Vec2 point, std::string_view tag);
 /// The node whose PointerHandlers would hear a press at the point, or empty.
 Ref<Node> PressTarget(Vec2 point);
 
+/// For the next seconds of real time a finger that lands on a control that is there now is heard by nothing: a tap that
+/// was aimed at something that has just gone must not land on what lay under it. Controls that come later, as a new
+/// popup's or scene's do, take taps at once, and fingers that are already down go on as they were.
+void HoldPresses(double seconds);
+/// Whether a finger that landed at the point now would be heard by nothing for that reason.
+bool IsHeld(Vec2 point);
+
 /// The upright box around the node's rectangle, on the screen.
 Rect ScreenRect(const Node& node);
 /// The part of that box which masks and the screen's edges leave in sight; nothing when the node is inactive, faded

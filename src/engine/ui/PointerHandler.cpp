@@ -3,6 +3,7 @@
 #include "engine/ui/PointerHandler.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/Tree.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -18,10 +19,22 @@ struct Gesture {
     Ref<Node> dragged;
     /// The node under the finger and all above it.
     std::vector<Ref<Node>> entered;
+    /// It landed while presses were held, and nothing hears it.
+    bool unheard = false;
 };
 
 std::map<int, Gesture> gestures;
 Ref<Node> selected;
+
+/// The controls that take no press for now, and until when.
+struct Hold {
+    std::vector<Ref<Node>> controls;
+    double until = -1;
+} hold;
+
+bool IsHeldControl(const Ref<Node>& target) {
+    return target && Time::Real() < hold.until && std::ranges::find(hold.controls, target) != hold.controls.end();
+}
 
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(const Ref<Node>& node) {
@@ -60,6 +73,10 @@ void Hover(Gesture& gesture, const Ref<Node>& under) {
 
 void Press(Gesture& gesture) {
     gesture.pointer.pressPosition = gesture.pointer.position;
+    gesture.unheard = IsHeldControl(EventSystem::PressTarget(gesture.pointer.position));
+    if (gesture.unheard) {
+        return;
+    }
     gesture.touched = EventSystem::Raycast(gesture.pointer.position);
     gesture.pressed = EventSystem::PressTarget(gesture.pointer.position);
     if (gesture.pressed) {
@@ -84,6 +101,9 @@ Ref<Node> DragTarget(const Gesture& gesture) {
 }
 
 void Move(Gesture& gesture) {
+    if (gesture.unheard) {
+        return;
+    }
     Hover(gesture, EventSystem::Raycast(gesture.pointer.position));
     if (!gesture.dragged) {
         gesture.dragged = DragTarget(gesture);
@@ -137,7 +157,27 @@ void DeliverTouches() {
 }
 
 const FrameHook deliver(FramePhase::Input, &DeliverTouches);
-const FrameHook forget(FramePhase::Shutdown, [] { gestures.clear(); });
+const FrameHook forget(FramePhase::Shutdown, [] {
+    gestures.clear();
+    hold = {};
+});
 
 }  // namespace
+
+void EventSystem::HoldPresses(double seconds) {
+    if (Time::Real() >= hold.until) {
+        hold.controls.clear();
+    }
+    hold.until = std::max(hold.until, Time::Real() + seconds);
+    for (const Component* component : Tree::Live()) {
+        if (component->IsActiveAndEnabled() && dynamic_cast<const PointerHandler*>(component) != nullptr) {
+            hold.controls.emplace_back(component->node);
+        }
+    }
+}
+
+bool EventSystem::IsHeld(Vec2 point) {
+    return IsHeldControl(PressTarget(point));
+}
+
 }  // namespace engine

@@ -13,16 +13,21 @@ float Selectable::DipScale() const {
     return SmoothStep(dipFrom, pressed ? pressedScale : 1, static_cast<float>(Time::Real() - dipStart) / DIP_SECONDS);
 }
 
+void Selectable::HoldDown() {
+    heldDown = true;
+    if (!pressed) SetPressed(true);
+}
+
 void Selectable::OnPointerDown(const PointerEvent& /*pointer*/) {
-    SetPressed(IsInteractable());
+    if (!heldDown) SetPressed(IsInteractable());
 }
 
 void Selectable::OnPointerUp(const PointerEvent& /*pointer*/) {
-    SetPressed(false);
+    if (!heldDown) SetPressed(false);
 }
 
 void Selectable::OnDisable() {
-    pressed = false;
+    pressed = heldDown = false;
     dipFrom = 1;
 }
 

@@ -16,6 +16,10 @@ public:
     /// Also false while disabled or below a locked CanvasGroup.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed; }
+    /// Shows that a tap was taken: it stays drawn pressed, in its own colours, and takes no more taps until it is
+    /// enabled again.
+    void HoldDown();
+    bool IsHeldDown() const { return heldDown; }
     /// The scale at which it is drawn now.
     float DipScale() const;
 
@@ -31,6 +35,7 @@ private:
     void SetPressed(bool value);
 
     bool pressed = false;
+    bool heldDown = false;
     float dipFrom = 1;
     double dipStart = -1;
 };

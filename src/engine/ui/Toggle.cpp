@@ -17,7 +17,7 @@ void Toggle::SetOnWithoutNotify(bool value) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent& pointer) {
-    if (IsInteractable()) {
+    if (IsInteractable() && !IsHeldDown()) {
         SetOn(!isOn);
         Button::OnPointerClick(pointer);
     }

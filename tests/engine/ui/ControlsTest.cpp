@@ -82,6 +82,87 @@ TEST_F(ControlsTest, AButtonTakesATapWhileItSpringsIntoPlace) {
     }
 }
 
+TEST_F(ControlsTest, AButtonHeldDownLooksPressedInItsOwnColoursAndTakesNoTapsUntilShownAgain) {
+    BuildOnCanvas(" [{rect: {size: [100, 100]}, Image: {}, Button: {}}]");
+    const Ref<Button> button = Scenes::Find<Button>();
+    Tap();
+    button->HoldDown();
+    FrameLoop::Run(0.2);
+    EXPECT_TRUE(button->IsInteractable()) << "not dimmed";
+    EXPECT_FLOAT_EQ(button->DipScale(), button->pressedScale);
+    Tap();
+    FrameLoop::Run(0.2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(button->DipScale(), button->pressedScale) << "a finger lifted from it lets it go";
+    button->node->SetActive(false);
+    button->node->SetActive(true);
+    Tap();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, AFingerAimedAtACoverThatGoesReachesNoControlThatWasUnderIt) {
+    BuildOnCanvas(R"(
+    - {rect: {size: [100, 100]}, Image: {}, Button: {}}
+    - {name: Cover, rect: {anchor: fill}, Image: {color: clear}, TouchShield: {}})");
+    const Ref<Node> cover = Scenes::Find("Cover");
+    const auto hide = [&] { cover->SetActive(false); };
+    struct Case {
+        const char* what;
+        std::function<void()> taps;
+        int clicks;
+    };
+    const std::vector<Case> cases{
+        {"a finger down on it as it goes",
+         [&] {
+             InputFeed::Press(0, MIDDLE);
+             FrameLoop::Step();
+             hide();
+             FrameLoop::Step();
+             InputFeed::Release(0);
+             FrameLoop::Step();
+         },
+         0},
+        {"a finger that lands just after it went",
+         [&] {
+             hide();
+             Tap();
+         },
+         0},
+        {"a finger that lands a moment after it went",
+         [&] {
+             hide();
+             FrameLoop::Run(TouchShield::HOLD_SECONDS);
+             Tap();
+         },
+         1},
+        {"a finger that lands after it came and went in one frame, unseen",
+         [&] {
+             hide();
+             FrameLoop::Run(TouchShield::HOLD_SECONDS);
+             cover->SetActive(true);
+             hide();
+             Tap();
+         },
+         1},
+    };
+    for (const Case& tried : cases) {
+        cover->SetActive(true);
+        FrameLoop::Run(1);
+        const int before = clicks;
+        tried.taps();
+        EXPECT_EQ(clicks - before, tried.clicks) << tried.what;
+    }
+
+    // One that comes as the cover goes, as the next popup's buttons or the next scene's do, takes a tap at once.
+    const Ref<Node> button = Scenes::Find<Button>()->node;
+    button->SetActive(false);
+    FrameLoop::Run(1);
+    hide();
+    button->SetActive(true);
+    Tap();
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(ControlsTest, ListClipsItsButtonsAndTakesDragsFromThem) {
     BuildList();
     Tap(MIDDLE - Vec2(0, 150));

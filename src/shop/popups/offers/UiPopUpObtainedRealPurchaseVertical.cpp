@@ -25,6 +25,8 @@ void UiPopUpObtainedRealPurchaseVertical::OnDisable() {
 }
 
 void UiPopUpObtainedRealPurchaseVertical::OnAccept() {
+    // The popup stays while the gems fly: the button shows at once that the tap was taken.
+    btnAccept->HoldDown();
     if (Collect()) {
         StartRoutine(CloseAfterFlight());
     }

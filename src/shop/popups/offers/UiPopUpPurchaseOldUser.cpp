@@ -15,6 +15,8 @@ void UiPopUpPurchaseOldUser::AddGemsAndCoins(int giftGems, int giftCoins) {
 void UiPopUpPurchaseOldUser::OnCreate() {
     UiPopUpBase::OnCreate();
     btnConfirm->onClick.Add(this, [this] {
+        // The popup stays while the gifts fly: the button shows at once that the tap was taken.
+        btnConfirm->HoldDown();
         Collect();
         CallAfter(secondsToClose, [this] { Disable(); });
     });
