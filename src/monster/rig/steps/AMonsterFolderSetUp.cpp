@@ -1,7 +1,5 @@
 #include "monster/rig/steps/AMonsterFolderSetUp.h"
 
-#include <future>
-
 #include "engine/async/Aside.h"
 #include "monster/records/MonsterFolder.h"
 #include "monster/rig/MonsterPictures.h"
@@ -22,7 +20,7 @@ Task<AMonsterFolderSetUp::Pictures> AMonsterFolderSetUp::LoadTexturesAsync(std::
     if (!MonsterFolder::Exists(name)) co_return Pictures();
     // The files are read and checked on another thread, one after another, while the frames go on.
     using Read = std::pair<std::string, Shared<Texture>>;
-    const auto reading = std::make_shared<std::future<std::vector<Read>>>(Aside([name] {
+    const auto reading = std::make_shared<Coming<std::vector<Read>>>(Aside([name] {
         std::vector<Read> reads;
         std::error_code readsAsEmpty;
         for (const auto& file : std::filesystem::directory_iterator(MonsterFolder::PathOf(name), readsAsEmpty)) {
@@ -31,9 +29,9 @@ Task<AMonsterFolderSetUp::Pictures> AMonsterFolderSetUp::LoadTexturesAsync(std::
         }
         return reads;
     }));
-    co_await Until([reading] { return reading->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_await Until([reading] { return reading->IsHere(); });
     Pictures pictures;
-    for (auto& [key, picture] : reading->get()) {
+    for (auto& [key, picture] : reading->Take()) {
         if (picture) {
             pictures.emplace(key, std::move(picture));
         } else {
