@@ -106,12 +106,13 @@ def from_the_lobby(scene):
             play.tap(INTRO)
             play.until(IN_PLAY)
             play.finger(12)
-            if not any(map(play.shows, RUN_OVER)):
+            if play.shows(IN_PLAY) and not any(map(play.shows, RUN_OVER)):
                 play.tap("btnPause")
                 play.tap("btnLeave")
                 play.tap("Leave/btnConfirm")
                 return
-            play.tap("SecondChance/btnCancel")
+            if play.until(*RUN_OVER) and play.shows("SecondChance/btnCancel"):
+                play.tap("SecondChance/btnCancel")
             play.tap("btnRetry")
     rounds.__doc__ = f"{scene} from the lobby"
     return rounds
