@@ -43,7 +43,9 @@ void UndoUnfinishedEdit() {
     if (!std::filesystem::exists(records)) {
         return;
     }
-    const std::vector<std::filesystem::path> kept(std::filesystem::directory_iterator(BeforeEdit()), {});
+    std::vector<std::filesystem::path> kept(std::filesystem::directory_iterator(BeforeEdit()), {});
+    // The same steps in the same order on every file system, so that a cut at the nth write cuts the same one.
+    std::ranges::sort(kept);
     for (const std::filesystem::path& folder : kept) {
         const std::string name = folder.filename().string();
         if (MonsterFolder::IsValidName(name) &&
@@ -270,7 +272,8 @@ void MonsterSaverrr::ClearLeftovers() {
     } catch (const ContentError&) {
         return;  // It could not be caught up, and may know monsters that the file has lost.
     }
-    const std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(save), {});
+    std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(save), {});
+    std::ranges::sort(entries);
     for (const std::filesystem::path& entry : entries) {
         const std::string name = entry.filename().string();
         if (MonsterFolder::Exists(name) && !known.contains(name)) {

@@ -27,6 +27,8 @@ Task<AMonsterFolderSetUp::Pictures> AMonsterFolderSetUp::LoadTexturesAsync(std::
             std::string key = file.path().filename().string();
             reads.emplace_back(key, MonsterPictures::ReadTexture(name, key));
         }
+        // In the same order on every file system, for the warnings.
+        std::ranges::sort(reads, {}, &Read::first);
         return reads;
     }));
     co_await Until([reading] { return reading->IsHere(); });
