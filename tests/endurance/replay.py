@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The same seed and script give the same run: each round is played twice on one seed, each time in a process of its
 own, and the two are compared frame for frame: the scene, the controls and texts on screen (the intro's among them,
-and the score), and where the monster and the camera are.
+and the score), and where the monster and the camera are. One round draws every frame, as the loading screen then
+waits for the pictures under it.
 
     tests/endurance/replay.py BUILD [--all]
 
@@ -93,11 +94,14 @@ def held_jump(play):
     play.step("release")
 
 
-def from_the_lobby(scene):
+def from_the_lobby(scene, drawn=False):
     """The game's card in the lobby, tapped as soon as it can be; two runs steered by a finger, the second after Retry.
+    Drawn, every frame is drawn, and the loading screen waits for the pictures under it.
     """
     def rounds(play):
         play.game.do(*RETURNING_PLAYER, "monster Bo robot octo", "monster Ada dragon 3", f"scene {LOBBY}")
+        if drawn:
+            play.game.do("stopwatch drawn")
         play.step()
         play.tap("btnPlay")
         play.step(f"reveal {scene}")
@@ -114,7 +118,7 @@ def from_the_lobby(scene):
             if play.until(*RUN_OVER) and play.shows("SecondChance/btnCancel"):
                 play.tap("SecondChance/btnCancel")
             play.tap("btnRetry")
-    rounds.__doc__ = f"{scene} from the lobby"
+    rounds.__doc__ = f"{scene} from the lobby{', every frame drawn' if drawn else ''}"
     return rounds
 
 
@@ -144,7 +148,7 @@ def replays(walk, seed):
     print(f"{walk.__doc__.splitlines()[0]}: {len(first)} frames alike, the intro on frame {intro[0]}", flush=True)
 
 
-ROUNDS = [(held_jump, 4711), (from_the_lobby("SceneSpookyHill"), 7), (from_the_lobby("TileDishesScene"), 8)]
+ROUNDS = [(held_jump, 4711), (from_the_lobby("SceneSpookyHill", drawn=True), 7), (from_the_lobby("TileDishesScene"), 8)]
 if "--all" in sys.argv:
     ROUNDS = [(from_the_lobby(scene), seed) for seed, scene in enumerate(games())]
 

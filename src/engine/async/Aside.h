@@ -22,6 +22,8 @@ public:
     bool IsHere() const;
     /// Waits for it if it is not here yet. Once taken, it is no longer valid.
     T Take() { return result.get(); }
+    /// Until the work has ended, as before dropping what it points to.
+    void Wait() const { result.wait(); }
 
 private:
     template <class Work>
