@@ -46,10 +46,10 @@ class Round:
         return shows(self.frames[-1], target)
 
     def until(self, *targets, seconds=40):
-        """Frames until one of the targets can be tapped. The frame on which it came."""
+        """Frames until one of the targets can be tapped."""
         for _ in range(seconds * 60):
             if any(map(self.shows, targets)):
-                return len(self.frames)
+                return
             self.step()
         raise Fault(f"none of {targets} came in {self.frames[-1]['scene']}")
 
@@ -84,7 +84,7 @@ def shows(frame, target):
 
 
 def held_jump(play):
-    """The infinite jump opened by name, with a finger held from the first frame of play until the fall."""
+    """The infinite jump opened by name, a finger held from the first frame of play until the fall."""
     play.game.do(*RETURNING_PLAYER, "monster Bo dragon 1 0", "wait 0.5", "restart", "scene SceneInfiniteJump")
     play.step()
     play.tap(INTRO)
@@ -115,10 +115,10 @@ def from_the_lobby(scene, drawn=False):
                 play.tap("btnLeave")
                 play.tap("Leave/btnConfirm")
                 return
-            if play.until(*RUN_OVER) and play.shows("SecondChance/btnCancel"):
+            play.until(*RUN_OVER)
+            if play.shows("SecondChance/btnCancel"):
                 play.tap("SecondChance/btnCancel")
             play.tap("btnRetry")
-    rounds.__doc__ = f"{scene} from the lobby{', every frame drawn' if drawn else ''}"
     return rounds
 
 
@@ -134,28 +134,30 @@ def differences(first, second):
             if first.get(key) != second.get(key)}
 
 
-def replays(walk, seed):
+def replays(name, walk, seed):
     """Plays it twice at once, and says where they part."""
     with ThreadPoolExecutor(2) as both:
         first, second = both.map(played, [walk, walk], [seed, seed])
     intro = [next((number for number, frame in enumerate(frames) if shows(frame, INTRO)), None)
              for frames in (first, second)]
     for number, (one, other) in enumerate(zip(first, second)):
-        require(one == other, f"{walk.__doc__.splitlines()[0]} on seed {seed} plays alike, but on frame {number}"
+        require(one == other, f"{name} on seed {seed} plays alike, but on frame {number}"
                               f" (the intro first showed on frames {intro}) the two runs differ in"
                               f" {str(differences(one, other))[:1500]}")
     require(len(first) == len(second), f"both runs last as long, not {len(first)} and {len(second)} frames")
-    print(f"{walk.__doc__.splitlines()[0]}: {len(first)} frames alike, the intro on frame {intro[0]}", flush=True)
+    print(f"{name}: {len(first)} frames alike, the intro on frame {intro[0]}", flush=True)
 
 
-ROUNDS = [(held_jump, 4711), (from_the_lobby("SceneSpookyHill", drawn=True), 7), (from_the_lobby("TileDishesScene"), 8)]
+ROUNDS = [("the infinite jump, a finger held from the first frame of play", held_jump, 4711),
+          ("SceneSpookyHill from the lobby, every frame drawn", from_the_lobby("SceneSpookyHill", drawn=True), 7),
+          ("TileDishesScene from the lobby", from_the_lobby("TileDishesScene"), 8)]
 if "--all" in sys.argv:
-    ROUNDS = [(from_the_lobby(scene), seed) for seed, scene in enumerate(games())]
+    ROUNDS = [(f"{scene} from the lobby", from_the_lobby(scene), seed) for seed, scene in enumerate(games())]
 
 failures = 0
-for walk, seed in ROUNDS:
+for round_name, walk, seed in ROUNDS:
     try:
-        replays(walk, seed)
+        replays(round_name, walk, seed)
     except Fault as fault:
         print(fault, flush=True)
         failures += 1
