@@ -23,7 +23,7 @@ void EngineTest::TearDown() {
     Files::beforeChange = nullptr;
     Database::beforeChange = nullptr;
     FrameLoop::afterStep = nullptr;
-    FrameLoop::waitsForWorkAside = true;
+    FrameLoop::takesNoTime = true;
     Paths::SetAssets({});
     std::filesystem::remove_all(folder);
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());

@@ -42,7 +42,7 @@ private:
 };
 
 void WindowLoop::Run() {
-    FrameLoop::waitsForWorkAside = false;
+    FrameLoop::takesNoTime = false;
     SDL_StartTextInput();
     FrameLoop::Step();
     window.Render();

@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/scene/FrameLoop.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,11 @@ void EndWorkAside() {
         --unfinished;
     }
     ended.notify_all();
+}
+
+bool MayArrive(std::int64_t setAsideIn) {
+    // The next frame has waited for it.
+    return !FrameLoop::takesNoTime || setAsideIn != Time::Frame();
 }
 
 }  // namespace detail

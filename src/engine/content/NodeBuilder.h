@@ -23,6 +23,9 @@ public:
     /// How long a gradual scene load steps a builder in a frame, taking at least one step; at 0, one step a frame.
     static constexpr std::chrono::microseconds TIME_IN_A_FRAME{3000};
     static inline std::chrono::microseconds timeInAFrame = TIME_IN_A_FRAME;
+    /// What a step counts for in frames that take no time, in place of the time it took, so that a load there ends
+    /// on the same frame in every run; about what a step of the lobby or a game takes in the release build.
+    static constexpr std::chrono::microseconds RECKONED_STEP{50};
 
     void Step();
     bool IsDone() const;

@@ -22,7 +22,7 @@ std::vector<Ref<PaintSurface>>& PaintSurface::All() {
 void PaintSurface::ShowAll() {
     std::vector<Painting*> changed;
     for (const Ref<PaintSurface>& surface : std::vector(All())) {
-        if (surface->coming.valid() && surface->coming.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (surface->coming.IsHere()) {
             surface->Guarded([&] { surface->Arrive(); });
         }
         if (surface && surface->painting && !surface->painting->IsUpToDate()) changed.push_back(&*surface->painting);
@@ -68,7 +68,7 @@ void PaintSurface::InitAside(std::function<void(Painting&)> prepare) {
 }
 
 void PaintSurface::Arrive() {
-    painting.emplace(coming.get());
+    painting.emplace(coming.Take());
     if (renderer) renderer->SetPicture(painting->Result());
 }
 
@@ -81,7 +81,7 @@ void PaintSurface::Release() {
 }
 
 Painting& PaintSurface::GetPainting() {
-    if (coming.valid()) Arrive();
+    if (coming.IsValid()) Arrive();
     if (!painting) throw std::runtime_error("The paint surface of " + node->Path() + " is not initialised");
     return *painting;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/async/Aside.h"
 #include "engine/paint/Painting.h"
 
 namespace engine {
@@ -30,7 +30,7 @@ public:
     void InitAside(std::function<void(Painting&)> prepare = {});
     /// Drops the painting and its history; the renderer shows its own sprite again. Destroying the surface does too.
     void Release();
-    bool IsInitialised() const { return painting || coming.valid(); }
+    bool IsInitialised() const { return painting || coming.IsValid(); }
     /// Whether the painting is here, not on its way.
     bool IsReady() const { return painting.has_value(); }
     /// The layers, the history and the result. Throws before `Init`.
@@ -79,7 +79,7 @@ private:
     Ref<SpriteRenderer> renderer;
     Shared<Sprite> drawing;
     std::optional<Painting> painting;
-    std::future<Painting> coming;
+    Coming<Painting> coming;
     bool painted = false;
 };
 

@@ -99,23 +99,26 @@ bool GpuTextures::Want(Entry& entry, const Texture& texture, int level) {
 }
 
 GpuTextures::Decoding GpuTextures::Decode(const Texture& texture, int level) {
+    return std::async(std::launch::async, DecoderOf(texture, level));
+}
+
+GpuTextures::Decoder GpuTextures::DecoderOf(const Texture& texture, int level) {
     if (texture.drawer) {
         // The drawer as it is now shows every change so far.
         texture.changes.clear();
-        return std::async(std::launch::async,
-                          [draw = texture.drawer, area = PixelRect{0, 0, texture.Width(), texture.Height()}] {
-                              Bitmap whole = draw(area);
-                              const bool opaque = Premultiply(whole);
-                              return std::optional<Decoded>(Decoded{{0, std::move(whole)}, opaque});
-                          });
+        return [draw = texture.drawer, area = PixelRect{0, 0, texture.Width(), texture.Height()}] {
+            Bitmap whole = draw(area);
+            const bool opaque = Premultiply(whole);
+            return std::optional<Decoded>(Decoded{{0, std::move(whole)}, opaque});
+        };
     }
     // Premultiplying there too leaves the frame only the copying.
-    return std::async(std::launch::async, [&texture, level]() -> std::optional<Decoded> {
+    return [&texture, level]() -> std::optional<Decoded> {
         std::optional<Texture::Level> decoded = texture.pixels ? std::nullopt : texture.DecodeLevel(level);
         if (!decoded) return std::nullopt;
         const bool opaque = Premultiply(decoded->pixels);
         return Decoded{std::move(*decoded), opaque};
-    });
+    };
 }
 
 bool GpuTextures::Prepare(std::span<const DrawList::Batch> batches, std::span<const DrawList::Batch> hidden,
@@ -234,11 +237,13 @@ void GpuTextures::Ready(std::span<const DrawList::Batch> hidden) {
 bool GpuTextures::Advance(Readying& each, std::size_t& allowance, bool wait) {
     const Texture& texture = *each.texture;
     if (!each.arrived) {
-        if (!each.decoding && !texture.pixels) each.decoding = Decode(texture, each.entry.finest);
-        if (each.decoding) {
-            if (!wait && each.decoding->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-            each.decoded = each.decoding->get();
-            each.decoding.reset();
+        // The drawing of one frame readies what the game shows under its loading screen, which goes once that is
+        // done: where frames take no time, a file that is read aside arrives on the next frame however quick it was,
+        // so that the screen goes on the same frame in every run.
+        if (!each.decoding.IsValid() && !texture.pixels) each.decoding = Aside(DecoderOf(texture, each.entry.finest));
+        if (each.decoding.IsValid()) {
+            if (!wait && !each.decoding.IsHere()) return false;
+            each.decoded = each.decoding.Take();
         }
         each.arrived = true;
     }
@@ -373,7 +378,7 @@ void GpuTextures::Drop(const Texture& texture) {
     };
     if (const auto each = std::ranges::find(readying, &texture, &Readying::texture); each != readying.end()) {
         // Its file is being read on another thread.
-        if (each->decoding) each->decoding->wait();
+        if (each->decoding.IsValid()) each->decoding.Wait();
         destroy(each->entry);
         readying.erase(each);
     }

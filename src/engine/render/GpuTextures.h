@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <limits>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/async/Aside.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -52,11 +54,13 @@ private:
         bool opaque;
     };
     using Decoding = std::future<std::optional<Decoded>>;
+    using Decoder = std::function<std::optional<Decoded>()>;
     /// A hidden picture on its way: its copy is filled a strip at a time and is drawn from only once it is whole.
     struct Readying {
         const Texture* texture;
         Entry entry;
-        std::optional<Decoding> decoding;
+        /// Set aside, as later frames look for it.
+        Coming<std::optional<Decoded>> decoding;
         std::optional<Decoded> decoded;
         bool arrived = false;
         /// The first row of the next strip, once its levels are made.
@@ -64,10 +68,12 @@ private:
         long lastFrame = 0;
     };
 
-    static bool Begun(const Readying& readying) { return readying.decoding || readying.arrived; }
+    static bool Begun(const Readying& readying) { return readying.decoding.IsValid() || readying.arrived; }
     /// Notes that `level` is drawn. Says whether the entry lacks that level, or one next to it, and must be made.
     static bool Want(Entry& entry, const Texture& texture, int level);
-    Decoding Decode(const Texture& texture, int level);
+    static Decoding Decode(const Texture& texture, int level);
+    /// The work of decoding that level, to be done on another thread.
+    static Decoder DecoderOf(const Texture& texture, int level);
     /// Goes on with the hidden pictures until this frame's share of work is spent.
     void Ready(std::span<const DrawList::Batch> hidden);
     /// Moves one on by up to `allowance` bytes of pixels, waiting for its file only when told to. Says whether its

@@ -44,7 +44,7 @@ void FrameLoop::Boot(const std::string& scene) {
 }
 
 void FrameLoop::Step(double seconds) {
-    if (waitsForWorkAside) WaitForWorkAside();
+    if (takesNoTime) WaitForWorkAside();
     const auto start = std::chrono::steady_clock::now();
     Advance(seconds);
     if (afterStep) {

@@ -24,11 +24,12 @@ public:
     static void Shutdown();
     static void RunHooks(FramePhase phase);
 
-    /// Whether a frame first waits for the work set aside on other threads (`Aside`). The window's loop does not, as
-    /// its frames follow the clock while such work goes on beside them. Frames that take no time do: those of a test
-    /// or of the playtest tool, where the work then takes none of the game's time, the same on any machine. The wait
-    /// is not counted in a frame's time.
-    static inline bool waitsForWorkAside = true;
+    /// Whether frames take no time, as those of a test or of the playtest tool do, where a run must come out the same
+    /// on any machine and however busy it is. Such a frame first waits for the work set aside on other threads
+    /// (`Aside`), which then takes none of the game's time, and sees none that was set aside during it; a gradual
+    /// scene load counts its steps, not the clock. The wait is not counted in a frame's time. The window's loop
+    /// clears it, as its frames follow the clock while such work goes on beside them.
+    static inline bool takesNoTime = true;
 
     /// For a profiler: called after each frame, with the time that it took.
     static inline std::function<void(std::chrono::nanoseconds)> afterStep;

@@ -44,17 +44,23 @@ std::unique_ptr<SceneBuilder> StartBuilding(const std::string& name) {
     return std::make_unique<SceneBuilder>(Value::LoadYaml(Assets::FileOf("scenes", index.at(name), ".yaml")));
 }
 
-/// The file is a step, then each step of the builder; a gradual load stops once its time in this frame is up.
+/// The file is a step, then each step of the builder; a gradual load stops once its time in this frame is up. Where
+/// frames take no time, the clock would end a load on a different frame in each run, so each step counts for the same.
 void BuildSome(Request& request) {
     const auto start = std::chrono::steady_clock::now();
+    std::chrono::microseconds reckoned{};
+    const auto isTimeLeft = [&] {
+        reckoned += SceneBuilder::RECKONED_STEP;
+        return (FrameLoop::takesNoTime ? reckoned : std::chrono::steady_clock::now() - start) <
+               SceneBuilder::timeInAFrame;
+    };
     do {
         if (!request.builder) {
             request.builder = StartBuilding(request.name);
         } else {
             request.builder->Step();
         }
-    } while (!request.builder->IsDone() &&
-             (!request.gradual || std::chrono::steady_clock::now() - start < SceneBuilder::timeInAFrame));
+    } while (!request.builder->IsDone() && (!request.gradual || isTimeLeft()));
 }
 
 void Collect(const Ref<Node>& node, const std::function<bool(const Node&)>& wanted, bool includeInactive,

@@ -14,12 +14,12 @@ void UiMonsterListElement::Init(const DataMonster& data, NameHandler onClickMons
 }
 
 bool UiMonsterListElement::TakePortrait() {
-    if (!making.valid()) {
+    if (!making.IsValid()) {
         MonsterPictures::Portrait read = MonsterPictures::ReadPortrait(monsterName);
         making = std::move(read.making);
-        if (!making.valid()) ShowPortrait(std::move(read.sprite));
-    } else if (making.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        ShowPortrait(MonsterPictures::KeepPortrait(monsterName, making.get()));
+        if (!making.IsValid()) ShowPortrait(std::move(read.sprite));
+    } else if (making.IsHere()) {
+        ShowPortrait(MonsterPictures::KeepPortrait(monsterName, making.Take()));
     }
     return hasPortrait;
 }

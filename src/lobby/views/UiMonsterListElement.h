@@ -1,7 +1,6 @@
 #pragma once
 
-#include <future>
-
+#include "engine/async/Aside.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "lobby/views/AUiMonsterSummary.h"
@@ -15,7 +14,7 @@ public:
 
     void Init(const DataMonster& data, NameHandler onClickMonster, NameHandler onClickFavorite);
     bool HasPortrait() const { return hasPortrait; }
-    bool IsMakingPortrait() const { return making.valid(); }
+    bool IsMakingPortrait() const { return making.IsValid(); }
     /// Reads its portrait, or starts to make it, or shows it once it is made. Says whether it is shown.
     bool TakePortrait();
     void EnableFavorite() { btnToOnFavorite->node->Child(0)->SetActive(false); }
@@ -32,7 +31,7 @@ private:
 
     std::string monsterName;
     bool hasPortrait = false;
-    std::future<std::string> making;
+    Coming<std::string> making;
 };
 
 }  // namespace zibbo

@@ -46,7 +46,9 @@ void UndoUnfinishedEdit() {
     if (!std::filesystem::exists(records)) {
         return;
     }
-    const std::vector<std::filesystem::path> kept(std::filesystem::directory_iterator(BeforeEdit()), {});
+    std::vector<std::filesystem::path> kept(std::filesystem::directory_iterator(BeforeEdit()), {});
+    // The same steps in the same order on every file system, so that a cut at the nth write cuts the same one.
+    std::ranges::sort(kept);
     std::vector<std::string> names;
     for (const std::filesystem::path& folder : kept) {
         const std::string name = folder.filename().string();
@@ -432,7 +434,8 @@ void MonsterSaverrr::ClearLeftovers() {
     }
     // A folder that no record knows may be all that is left of a monster, and is only deleted when a save marked it.
     std::error_code noFolderYet;
-    const std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(save, noFolderYet), {});
+    std::vector<std::filesystem::path> entries(std::filesystem::directory_iterator(save, noFolderYet), {});
+    std::ranges::sort(entries);
     for (const std::filesystem::path& entry : entries) {
         const std::string name = entry.filename().string();
         if (!MonsterFolder::Exists(name) || known.contains(name)) {

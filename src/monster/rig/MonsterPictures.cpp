@@ -98,7 +98,7 @@ MonsterPictures::Portrait MonsterPictures::ReadPortrait(const std::string& monst
     } catch (const std::system_error&) {
         // Unreadable is as good as missing.
     }
-    return {.making = std::async(std::launch::async, [head = std::move(head)] { return MakePortrait(head); })};
+    return {.making = Aside([head = std::move(head)] { return MakePortrait(head); })};
 }
 
 Shared<Sprite> MonsterPictures::KeepPortrait(const std::string& monster, const std::string& copy) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <future>
-
 #include "core/Game.h"
+#include "engine/async/Aside.h"
 #include "engine/paint/PaintSurface.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
@@ -31,7 +30,7 @@ struct Portrait {
     /// Null when the head is missing, damaged or blank, and while it is being made.
     Shared<Sprite> sprite;
     /// The copy to keep, being made from the head on a thread of its own, when the kept one would not do.
-    std::future<std::string> making;
+    Coming<std::string> making;
 };
 Portrait ReadPortrait(const std::string& monster);
 /// Keeps the copy that `ReadPortrait` was making, and gives its sprite: null when the head could make none.

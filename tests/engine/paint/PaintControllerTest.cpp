@@ -128,7 +128,7 @@ TEST_F(PaintControllerTest, PressIsHeardOnEveryHeldFrameAndReleaseOnceEvenIfDisa
 
 TEST_F(PaintControllerTest, APaintingMadeAsideTakesPaintOnlyOnceItHasCome) {
     // As in the window, the frames do not wait for it.
-    FrameLoop::waitsForWorkAside = false;
+    FrameLoop::takesNoTime = false;
     const Ref<SpriteRenderer> renderer = left->node->Get<SpriteRenderer>();
     const Shared<Texture> drawing = renderer->sprite->GetTexture();
     std::promise<void> gate;
@@ -151,7 +151,7 @@ TEST_F(PaintControllerTest, APaintingMadeAsideTakesPaintOnlyOnceItHasCome) {
     EXPECT_EQ(Shown(left, 20, 20), RED);
 
     // Frames that take no time wait for it, and the first one shows it.
-    FrameLoop::waitsForWorkAside = true;
+    FrameLoop::takesNoTime = true;
     right->InitAside();
     FrameLoop::Step();
     ASSERT_TRUE(right->IsReady());

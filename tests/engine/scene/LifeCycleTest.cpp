@@ -141,6 +141,26 @@ TEST_F(LifeCycle, AGradualLoadBuildsAStepAFrameWhileTheOldSceneRuns) {
     EXPECT_TRUE(Scenes::Find("row/knob"));
 }
 
+TEST_F(LifeCycle, WhereFramesTakeNoTimeAGradualLoadEndsOnTheFrameThatItsStepsCountFor) {
+    // The file, the root, and the fields of each of twenty components: 22 steps, however quick each is.
+    std::string nodes;
+    for (int i = 0; i < 20; ++i) {
+        nodes += fmt::format("{{name: N{}, Narrator: }}, ", i);
+    }
+    WriteAsset("scenes/New.yaml", "- {name: A, children: [" + nodes + "]}");
+    StartTheOldScene();
+    SceneBuilder::timeInAFrame = 3 * SceneBuilder::RECKONED_STEP;
+
+    const SceneLoad load = Scenes::LoadAsync("New");
+    int frames = 0;
+    for (; !load.IsDone() && frames < 100; ++frames) {
+        FrameLoop::Step();
+    }
+    // Three steps a frame, and the change in a frame of its own.
+    EXPECT_EQ(frames, 8 + 1);
+    EXPECT_EQ(Narrator::alive, 20);
+}
+
 TEST_F(LifeCycle, AFaultHalfWayThroughAGradualLoadLeavesTheOldSceneAndNothingOfTheNew) {
     WriteAsset("scenes/BadRoot.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Nonsense: }");
     WriteAsset("scenes/BadField.yaml", "- {name: A, Narrator: }\n- {name: B, Narrator: }\n- {Narrator: {chatty: 7}}");

@@ -24,8 +24,8 @@ protected:
     /// As the list takes it: read, or else made and then kept.
     static Taken Take() {
         MonsterPictures::Portrait read = MonsterPictures::ReadPortrait("Zed");
-        if (!read.making.valid()) return {.sprite = read.sprite};
-        return {.sprite = MonsterPictures::KeepPortrait("Zed", read.making.get()), .madeAnew = true};
+        if (!read.making.IsValid()) return {.sprite = read.sprite};
+        return {.sprite = MonsterPictures::KeepPortrait("Zed", read.making.Take()), .madeAnew = true};
     }
 
     static Pixel MiddleOf(const Taken& portrait) {

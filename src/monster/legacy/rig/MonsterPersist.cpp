@@ -66,6 +66,8 @@ void MonsterPersist::LoadTextures(std::string name, std::function<void(const Pic
 Routine MonsterPersist::LoadTexturesCoroutine(std::string name, std::function<void(const Pictures&)> callback) {
     std::vector<std::filesystem::path> files;
     if (MonsterFolder::Exists(name)) files.assign(std::filesystem::directory_iterator(MonsterFolder::PathOf(name)), {});
+    // A folder lists its files in whatever order its file system keeps them; a run must not depend on it.
+    std::ranges::sort(files);
     Pictures pictures;
     for (const std::filesystem::path& file : files) {
         co_await NextFrame();

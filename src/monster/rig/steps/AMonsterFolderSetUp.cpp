@@ -1,7 +1,5 @@
 #include "monster/rig/steps/AMonsterFolderSetUp.h"
 
-#include <future>
-
 #include "engine/async/Aside.h"
 #include "monster/records/MonsterFolder.h"
 #include "monster/rig/MonsterPictures.h"
@@ -22,18 +20,20 @@ Task<AMonsterFolderSetUp::Pictures> AMonsterFolderSetUp::LoadTexturesAsync(std::
     if (!MonsterFolder::Exists(name)) co_return Pictures();
     // The files are read and checked on another thread, one after another, while the frames go on.
     using Read = std::pair<std::string, Shared<Texture>>;
-    const auto reading = std::make_shared<std::future<std::vector<Read>>>(Aside([name] {
+    const auto reading = std::make_shared<Coming<std::vector<Read>>>(Aside([name] {
         std::vector<Read> reads;
         std::error_code readsAsEmpty;
         for (const auto& file : std::filesystem::directory_iterator(MonsterFolder::PathOf(name), readsAsEmpty)) {
             std::string key = file.path().filename().string();
             reads.emplace_back(key, MonsterPictures::ReadTexture(name, key));
         }
+        // In the same order on every file system, for the warnings.
+        std::ranges::sort(reads, {}, &Read::first);
         return reads;
     }));
-    co_await Until([reading] { return reading->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    co_await Until([reading] { return reading->IsHere(); });
     Pictures pictures;
-    for (auto& [key, picture] : reading->get()) {
+    for (auto& [key, picture] : reading->Take()) {
         if (picture) {
             pictures.emplace(key, std::move(picture));
         } else {
