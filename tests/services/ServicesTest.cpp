@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "core/GameManager.h"
+#include "core/files/Scrambler.h"
 #include "engine/app/Application.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -9,6 +10,8 @@
 #include "services/adverts/SignalsAd.h"
 #include "services/analytics/AnalitycsManager.h"
 #include "services/cloud/CloudSaveManager.h"
+#include "services/config/RemoteConfigManager.h"
+#include "services/config/ServiceCache.h"
 #include "services/config/Version.h"
 #include "services/consent/UiPopUpUserAge.h"
 #include "services/economy/EconomyManager.h"
@@ -229,6 +232,129 @@ TEST_F(ServicesTest, TheBarCountsAGainWhenItLandsAndSkipsAnUnknownReward) {
     FrameLoop::Run(0.3);
     EXPECT_EQ(shown(), "85");
 }
+
+/// A file in which the services keep what they fetched, and whether its reader finds a record in it.
+struct Cache {
+    const char* name;
+    const char* file;
+    /// The configuration's document that it keeps; the economy's files are written again by every start.
+    const char* document;
+    std::function<bool()> found;
+};
+
+void PrintTo(const Cache& cache, std::ostream* out) {
+    *out << cache.name;
+}
+
+constexpr int KEY = 7219;  // The one that the back end's configuration gives.
+
+const std::map<std::string, std::function<std::string(const std::string&)>> HARMS{
+    {"Truncated", [](const std::string& content) { return content.substr(0, content.size() / 2); }},
+    {"Empty", [](const std::string&) { return std::string(); }},
+    {"OfAnotherKey", [](const std::string& content) { return Scramble(Scramble(content, KEY), KEY + 1); }},
+};
+
+class DamagedCache : public ServicesTest, public testing::WithParamInterface<std::tuple<Cache, std::string>> {
+public:
+    using BackendTest::Await;
+
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        Log::OnLine().Add(this, [this](Log::Level level, const std::string& line) {
+            if (level == Log::Level::Warning) {
+                warnings += line + '\n';
+            }
+        });
+    }
+    void TearDown() override {
+        Log::OnLine().RemoveAll(this);
+        ServicesTest::TearDown();
+    }
+    static const Cache& Kept() { return std::get<0>(GetParam()); }
+    static std::filesystem::path File() { return Paths::Save() / Kept().file; }
+    void Harm() {
+        damaged = HARMS.at(std::get<1>(GetParam()))(Files::Read(File()).value());
+        Files::Write(File(), damaged);
+    }
+    /// It counts as no file: it is moved whole to `damaged/`, and the log says so.
+    void ExpectSetAside() const {
+        EXPECT_FALSE(std::filesystem::exists(File()));
+        EXPECT_EQ(Files::Read(Paths::Data() / "damaged/1" / Kept().file), damaged);
+        EXPECT_THAT(warnings,
+                    testing::HasSubstr(fmt::format("{}, is {}", Kept().file, damaged.empty() ? "empty" : "damaged")));
+    }
+
+    std::string damaged;
+    std::string warnings;
+};
+
+const Cache CACHES[] = {
+    {"Shop", "U0hPUF9EQVRB", "SHOP_CONFIG",
+     [] { return DamagedCache::Await(RemoteConfigManager::Instance->GetShopConfigData(true)) != nullptr; }},
+    {"Game", "R0FNRV9DT05GSUdfREFUQQ==", "GAME_CONFIG",
+     [] {
+         try {
+             return DamagedCache::Await(RemoteConfigManager::Instance->GetGameConfigData(true)) != nullptr;
+         } catch (const std::runtime_error&) {
+             return false;
+         }
+     }},
+    {"DailyRewards", "REFJTFlfUkVXQVJEU19DT05GSUc=", "DAILY_REWARDS_CONFIG",
+     [] { return !RemoteConfigManager::Instance->GetCachedDailyRewardsConfig().dailyRewards.empty(); }},
+    {"Creator", "Q1JFQVRPUl9DT05GSUc=", "CREATOR_CONFIG",
+     [] { return DamagedCache::Await(RemoteConfigManager::Instance->GetPieceAvailableData(true)) != nullptr; }},
+    {"Purchases", EconomyManager::PURCHASE_DATA, nullptr,
+     [] { return DamagedCache::Await(EconomyManager::Instance->GetCachePurchaseListData(true)) != nullptr; }},
+    {"Inventory", EconomyManager::PLAYER_INVENTORY_DATA, nullptr,
+     [] { return EconomyManager::Instance->GetCachePlayerInventory() != nullptr; }},
+};
+
+/// What a start that fetched all would have kept: the back end's documents, and an economy that sold nothing.
+void KeepCaches(const std::filesystem::path& documents) {
+    Settings::SetInt(ServiceCache::UTIL, KEY);
+    for (const Cache& cache : CACHES) {
+        const std::string json =
+            cache.document ? Value::LoadYaml(documents / fmt::format("{}.yaml", cache.document)).ToJson() : "{}";
+        ServiceCache::Open(cache.file).SaveWithKey(json, KEY);
+    }
+}
+
+TEST_P(DamagedCache, CountsAsNoneWhenTheConfigurationCannotBeFetched) {
+    KeepCaches(folder / "documents");
+    Harm();
+    server->SetFailing("config", true);
+    StartUp();
+    if (Kept().document) {
+        // As with no cache: the start-up ends, and says that the game is offline.
+        EXPECT_TRUE(VantorServiceInicilicer::HasFailed());
+        EXPECT_TRUE(Scenes::Find("popUpNoInternet")->IsActive());
+        EXPECT_FALSE(Kept().found());
+        ExpectSetAside();
+    } else {
+        EXPECT_TRUE(VantorServiceInicilicer::IsInitialized);
+        EXPECT_TRUE(Kept().found()) << "the economy's start writes it afresh";
+        EXPECT_FALSE(std::filesystem::exists(Paths::Data() / "damaged"));
+    }
+    Log::TakeErrors();
+}
+
+TEST_P(DamagedCache, IsSetAsideByItsReader) {
+    StartUp();
+    ASSERT_TRUE(Kept().found());
+    Harm();
+    EXPECT_FALSE(Kept().found());
+    ExpectSetAside();
+    // The next fetch writes it afresh.
+    Await(RemoteConfigManager::Instance->GetShopConfigData(false));
+    Await(EconomyManager::Instance->GetCachePurchaseListData(false));
+    EXPECT_TRUE(Kept().found());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCache, DamagedCache,
+                         testing::Combine(testing::ValuesIn(CACHES),
+                                          testing::Values("Truncated", "Empty", "OfAnotherKey")),
+                         [](const auto& info) { return std::get<0>(info.param).name + std::get<1>(info.param); });
 
 }  // namespace
 }  // namespace zibbo

@@ -10,13 +10,14 @@ namespace {
 struct Document {
     const char* key;
     const char* fileName;
+    /// What it holds, for the log.
+    const char* what;
 };
 
-constexpr Document SHOP{"SHOP_CONFIG", "U0hPUF9EQVRB"};
-constexpr Document GAME{"GAME_CONFIG", "R0FNRV9DT05GSUdfREFUQQ=="};
-constexpr Document DAILY_REWARDS{"DAILY_REWARDS_CONFIG", "REFJTFlfUkVXQVJEU19DT05GSUc="};
-constexpr Document CREATOR{"CREATOR_CONFIG", "Q1JFQVRPUl9DT05GSUc="};
-constexpr std::array DOCUMENTS{SHOP, GAME, DAILY_REWARDS, CREATOR};
+constexpr Document SHOP{"SHOP_CONFIG", "U0hPUF9EQVRB", "the shop's catalogue"};
+constexpr Document GAME{"GAME_CONFIG", "R0FNRV9DT05GSUdfREFUQQ==", "the rules for levels, coins and adverts"};
+constexpr Document DAILY_REWARDS{"DAILY_REWARDS_CONFIG", "REFJTFlfUkVXQVJEU19DT05GSUc=", "the daily rewards"};
+constexpr Document CREATOR{"CREATOR_CONFIG", "Q1JFQVRPUl9DT05GSUc=", "the creator's list of pieces"};
 
 constexpr const char* CLIENT_VERSION_MIN = "CLIENT_VERSION_MIN";
 constexpr const char* CLIENT_VERSION_LATEST = "CLIENT_VERSION_LATEST";
@@ -48,19 +49,32 @@ bool RemoteConfigManager::NeedNewVersion() const {
 }
 
 bool RemoteConfigManager::HasCache() const {
-    return Settings::Has(ServiceCache::UTIL) && std::ranges::all_of(DOCUMENTS, [](const Document& document) {
-               return std::filesystem::exists(ServiceCache::Open(document.fileName).File());
-           });
+    if (fetched) {
+        return true;
+    }
+    if (!Settings::Has(ServiceCache::UTIL)) {
+        return false;  // Without their key, the files cannot be told from damaged ones.
+    }
+    // Each is read, so that a damaged one counts as missing and is set aside, rather than failing the screen that
+    // reads it later.
+    const std::array found{
+        ServiceCache::Read<ShopConfigData>(SHOP.fileName, SHOP.what) != nullptr,
+        ServiceCache::Read<GameConfigData>(GAME.fileName, GAME.what) != nullptr,
+        ServiceCache::Read<DailyRewardsConfig, SaveEncriptJSONNewton>(DAILY_REWARDS.fileName, DAILY_REWARDS.what) !=
+            nullptr,
+        ServiceCache::Read<PieceAvailableData>(CREATOR.fileName, CREATOR.what) != nullptr,
+    };
+    return std::ranges::all_of(found, std::identity());
 }
 
 Task<Shared<ShopConfigData>> RemoteConfigManager::GetShopConfigData(bool fromCache) {
     co_await FetchUnless(fromCache);
-    co_return ServiceCache::Read<ShopConfigData>(SHOP.fileName);
+    co_return ServiceCache::Read<ShopConfigData>(SHOP.fileName, SHOP.what);
 }
 
 Task<Shared<GameConfigData>> RemoteConfigManager::GetGameConfigData(bool fromCache) {
     co_await FetchUnless(fromCache);
-    const auto config = ServiceCache::Read<GameConfigData>(GAME.fileName);
+    const auto config = ServiceCache::Read<GameConfigData>(GAME.fileName, GAME.what);
     if (!config) {
         throw std::runtime_error("The game's configuration has never been fetched");
     }
@@ -74,13 +88,14 @@ Task<DailyRewardsConfig> RemoteConfigManager::GetDailyRewardsConfig(bool fromCac
 }
 
 DailyRewardsConfig RemoteConfigManager::GetCachedDailyRewardsConfig() const {
-    const auto file = ServiceCache::Open<SaveEncriptJSONNewton>(DAILY_REWARDS.fileName);
-    return file.LoadWithKey<DailyRewardsConfig>(ServiceCache::StoredKey()).value_or(DailyRewardsConfig());
+    const auto config =
+        ServiceCache::Read<DailyRewardsConfig, SaveEncriptJSONNewton>(DAILY_REWARDS.fileName, DAILY_REWARDS.what);
+    return config ? *config : DailyRewardsConfig();
 }
 
 Task<Shared<PieceAvailableData>> RemoteConfigManager::GetPieceAvailableData(bool fromCache) {
     co_await FetchUnless(fromCache);
-    co_return ServiceCache::Read<PieceAvailableData>(CREATOR.fileName);
+    co_return ServiceCache::Read<PieceAvailableData>(CREATOR.fileName, CREATOR.what);
 }
 
 Task<> RemoteConfigManager::FetchUnless(bool fromCache) {
@@ -99,6 +114,7 @@ Task<bool> RemoteConfigManager::FetchConfigs() {
     }
     if (IsAlive()) {
         GetConfigValues(std::move(texts));
+        fetched = true;
     }
     co_return IsAlive();
 }

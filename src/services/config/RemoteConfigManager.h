@@ -9,8 +9,8 @@
 namespace zibbo {
 
 /// Fetches the remote configuration at start-up and keeps it on disk: the caches' key, the version gate and four
-/// documents. With `fromCache` a getter finishes at once; it gives null when there is no cache, and throws on a damaged
-/// one.
+/// documents. With `fromCache` a getter finishes at once; it gives null when there is no cache, or a damaged one, which
+/// it sets aside.
 class RemoteConfigManager : public ServiceManager<RemoteConfigManager> {
 public:
     /// Turns the remote text "UTIL" into the caches' key.
@@ -19,7 +19,8 @@ public:
     /// A fetch that fails is logged, and leaves everything as the last good one did.
     Task<> Run(KeyCallback callback);
     bool NeedNewVersion() const;
-    /// Whether some fetch, in this run or an earlier one, has left all that the getters read.
+    /// Whether some fetch, in this run or an earlier one, has left all that the getters read, whole. Sets aside what a
+    /// getter could not read.
     bool HasCache() const;
 
     Task<Shared<ShopConfigData>> GetShopConfigData(bool fromCache);
@@ -42,6 +43,8 @@ private:
     static void ComputePieceAvailableData(const backend::Texts& texts, int key);
 
     KeyCallback onUtil;
+    /// Whether a fetch in this run has written the documents afresh.
+    bool fetched = false;
 };
 
 }  // namespace zibbo

@@ -18,6 +18,9 @@ using backend::Amount;
 using backend::Page;
 
 constexpr int PAGE_SIZE = 100;
+/// What the two caches hold, for the log.
+constexpr const char* PRICES = "the shop's prices";
+constexpr const char* BOUGHT = "the pieces bought";
 
 template <class T>
 Task<std::optional<T>> ReadWithRetry(std::function<Task<T>()> read) {
@@ -148,11 +151,11 @@ Task<Shared<PurchaseListData>> EconomyManager::GetCachePurchaseListData(bool fro
     if (!fromCache) {
         co_await Run(ServiceCache::StoredKey());
     }
-    co_return ServiceCache::Read<PurchaseListData>(PURCHASE_DATA);
+    co_return ServiceCache::Read<PurchaseListData>(PURCHASE_DATA, PRICES);
 }
 
 Shared<PlayerInventoryListData> EconomyManager::GetCachePlayerInventory() {
-    playerInventoryListData = ServiceCache::Read<PlayerInventoryListData>(PLAYER_INVENTORY_DATA);
+    playerInventoryListData = ServiceCache::Read<PlayerInventoryListData>(PLAYER_INVENTORY_DATA, BOUGHT);
     return playerInventoryListData;
 }
 
@@ -175,9 +178,12 @@ void EconomyManager::CachePlayerInventory(const PlayerInventoryListData& list, i
 }
 
 void EconomyManager::AddToPlayerInventory(const std::vector<Amount>& granted, int key) {
-    auto list = ServiceCache::Open(PLAYER_INVENTORY_DATA).LoadWithKey<PlayerInventoryListData>(key).value();
-    std::ranges::transform(granted, std::back_inserter(list.inventory), &Amount::id);
-    CachePlayerInventory(list, key);
+    const auto list = ServiceCache::Read<PlayerInventoryListData>(PLAYER_INVENTORY_DATA, BOUGHT, key);
+    if (!list) {
+        throw std::runtime_error("The inventory has never been read");
+    }
+    std::ranges::transform(granted, std::back_inserter(list->inventory), &Amount::id);
+    CachePlayerInventory(*list, key);
 }
 
 Task<std::optional<backend::VirtualPurchaseResult>> EconomyManager::MakeVirtualPurchaseAsync(
