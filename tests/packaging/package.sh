@@ -3,6 +3,7 @@
 # recommended package into a fresh minimal Debian 12, the game starts there for an ordinary user and ends cleanly.
 # Needs root (for the fresh system) and Debian's archive, found in apt's own sources.
 set -euo pipefail
+((EUID == 0)) || { echo "The fresh system needs root"; exit 1; }
 build=$(realpath "$1")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
