@@ -22,41 +22,48 @@ add_dependencies(zibbo packaging-docs)
 
 # Debian hardens its programs: the whole offset table is bound at start and then made read-only.
 target_link_options(zibbo PRIVATE LINKER:-z,relro,-z,now)
-install(TARGETS zibbo RUNTIME DESTINATION games)
-install(DIRECTORY assets DESTINATION share/zibbo)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/baked DESTINATION share/zibbo FILES_MATCHING REGEX "\\.(webp|yaml)$")
-install(FILES packaging/org.zibbo.zibbo.metainfo.xml DESTINATION share/metainfo)
-install(FILES assets/art/ui/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME org.zibbo.zibbo.svg)
-install(FILES packaging/copyright ${packaging_dir}/changelog.gz DESTINATION share/doc/zibbo)
-install(FILES ${packaging_dir}/zibbo.6.gz DESTINATION share/man/man6)
+
+# Two packages, as Debian splits a game: `zibbo`, the program with what the desktop shows of it, and `zibbo-data`, the
+# content, the same on every architecture. A plain `cmake --install` installs both.
+install(TARGETS zibbo RUNTIME DESTINATION games COMPONENT program)
+install(FILES packaging/org.zibbo.zibbo.metainfo.xml DESTINATION share/metainfo COMPONENT program)
+install(FILES assets/art/ui/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME org.zibbo.zibbo.svg
+        COMPONENT program)
+install(FILES ${packaging_dir}/zibbo.6.gz DESTINATION share/man/man6 COMPONENT program)
+install(DIRECTORY assets DESTINATION share/zibbo COMPONENT data)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/baked DESTINATION share/zibbo COMPONENT data FILES_MATCHING REGEX "\\.(webp|yaml)$")
+# Each package carries the licence and the changelog.
+install(FILES packaging/copyright ${packaging_dir}/changelog.gz DESTINATION share/doc/zibbo COMPONENT program)
+install(FILES packaging/copyright ${packaging_dir}/changelog.gz DESTINATION share/doc/zibbo-data COMPONENT data)
 
 # The font stays the system's (Debian: fonts-quicksand): the game links to it rather than carrying a copy. The link is
-# relative when the font lies under the same prefix, so that a package's tree holds no absolute link into itself. The
-# desktop entry names the installed program by its full path, since games/ is not on every desktop's search path.
+# relative when the font lies under the same prefix, so that a package's tree holds no absolute link into itself.
 install(CODE "
     set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
-    set(root \"\$ENV{DESTDIR}\${prefix}\")
     set(font \"${GAME_FONT}\")
     cmake_path(IS_PREFIX prefix \"\${font}\" NORMALIZE under_prefix)
     if(under_prefix)
         cmake_path(RELATIVE_PATH font BASE_DIRECTORY \"\${prefix}/share/zibbo/baked\")
     endif()
-    message(STATUS \"Linking: \${root}/share/zibbo/baked/font.ttf -> \${font}\")
-    file(CREATE_LINK \"\${font}\" \"\${root}/share/zibbo/baked/font.ttf\" SYMBOLIC)
-
-    set(ZIBBO_PROGRAM \"\${prefix}/games/zibbo\")
-    configure_file(\"${CMAKE_SOURCE_DIR}/packaging/org.zibbo.zibbo.desktop.in\"
-                   \"\${root}/share/applications/org.zibbo.zibbo.desktop\" @ONLY)
-    message(STATUS \"Installing: \${root}/share/applications/org.zibbo.zibbo.desktop\")
-")
+    set(link \"\$ENV{DESTDIR}\${prefix}/share/zibbo/baked/font.ttf\")
+    message(STATUS \"Linking: \${link} -> \${font}\")
+    file(CREATE_LINK \"\${font}\" \"\${link}\" SYMBOLIC)
+" COMPONENT data)
+# The desktop entry names the installed program by its full path, since games/ is not on every desktop's search path.
+install(CODE "
+    set(ZIBBO_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/games/zibbo\")
+    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/org.zibbo.zibbo.desktop\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/packaging/org.zibbo.zibbo.desktop.in\" \"\${entry}\" @ONLY)
+    message(STATUS \"Installing: \${entry}\")
+" COMPONENT program)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zibbo)
 set(CPACK_PACKAGE_CONTACT "The Zibbo developers <developers@zibbo.org>")
 set(CPACK_PACKAGE_VENDOR "The Zibbo developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "monster-making game for young children")
-# CPack puts the summary first and indents the rest for the control file.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+# Each package's description starts with its summary; CPack indents the rest for the control file.
+set(summary "monster-making game for young children")
+set(description
     "A child builds a monster from six parts, paints it, names it and gives it
 a voice, keeps it in its lair, plays minigames with it, and spends the
 coins it wins on new pieces. It plays with touch or with the mouse alone,
@@ -67,12 +74,27 @@ its adverts are pretend: the prices are never charged, nothing is ever
 sent, and a short cartoon plays where an advert would be.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program data)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, fonts-quicksand")
-# To open web pages, without which the game says that nothing can open them, and the X server's own fonts, in which
-# the box that says why the game cannot start is drawn.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xfonts-base")
+set(CPACK_DEBIAN_PACKAGE_SOURCE zibbo)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME zibbo)
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "${summary}\n${description}")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "zibbo-data (= ${PROJECT_VERSION}), libgl1")
+# Without it the game says that nothing can open its web pages.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS xdg-utils)
+
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME zibbo-data)
+set(CPACK_DEBIAN_DATA_DESCRIPTION
+    "${summary} - data\n${description}\n\nThis package holds the game's pictures, sounds, music and scenes.")
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
+# The content serves the program of any architecture. CPack has no field for that, and writes a field's value as it
+# stands, so the field rides on the line of the section.
+set(CPACK_DEBIAN_DATA_PACKAGE_SECTION "games\nMulti-Arch: foreign")
+set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS fonts-quicksand)
 include(CPack)

@@ -13,6 +13,10 @@ appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*
 test -x "$prefix/games/zibbo"
 test ! -e "$prefix/bin/zibbo"
 grep -qx "Exec=$prefix/games/zibbo" "$prefix/share/applications/org.zibbo.zibbo.desktop"
+# The icon that the desktop entry and the desktop notifications name, the game's identifier, is where the desktop
+# looks for it.
+grep -qx "Icon=org.zibbo.zibbo" "$prefix/share/applications/org.zibbo.zibbo.desktop"
+test -f "$prefix/share/icons/hicolor/scalable/apps/org.zibbo.zibbo.svg"
 # The font is the system's, reached through a link that resolves.
 test -L "$prefix/share/zibbo/baked/font.ttf" && test -f "$prefix/share/zibbo/baked/font.ttf"
 

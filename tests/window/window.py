@@ -3,6 +3,7 @@
 import contextlib
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -84,18 +85,26 @@ class WindowTest(unittest.TestCase):
                 process.terminate()
                 process.wait(PATIENCE)
 
-    def refuses(self, command, environment=None, folder="/"):
-        """It says why on standard error and, when there is a display, in a box that it waits on; then fails."""
+    def refuses(self, command, environment=None, folder="/", stop=None):
+        """It says why on standard error and, when there is a display, in a box that it waits on; then fails. The box
+        is closed with Return, or the game is sent the signal `stop` while the box is up."""
         environment = environment or dict(os.environ)
-        process = subprocess.Popen(command, env=environment, cwd=folder, stderr=subprocess.PIPE, text=True)
+        # In a group of its own, so that a box left behind by a game that failed here goes with it.
+        process = subprocess.Popen(command, env=environment, cwd=folder, stderr=subprocess.PIPE, text=True,
+                                   start_new_session=True)
         try:
             if "DISPLAY" in environment:
-                output("xdotool", "key", "--window", self.box(process), "Return")
+                box = self.box(process)
+                if stop:
+                    process.send_signal(stop)
+                else:
+                    output("xdotool", "key", "--window", box, "Return")
             errors = process.communicate(timeout=PATIENCE)[1]
             self.assertEqual(process.returncode, 1)
             self.assertRegex(errors, r"(?m)^zibbo: .+")
         finally:
-            process.kill()
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGKILL)
             process.communicate()
 
     def box(self, process):
@@ -152,6 +161,12 @@ class WindowTest(unittest.TestCase):
         self.refuses(self.command(self.data / "jammed"))
         # It would put a black box under every translucent picture.
         self.refuses(self.command(), os.environ | {"SDL_RENDER_DRIVER": "software"})
+
+    def test_a_logout_or_a_kill_ends_the_game_while_its_box_is_up(self):
+        (self.data / "file").touch()
+        for stop in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=stop.name):
+                self.refuses(self.command(self.data / "file" / "folder"), stop=stop)
 
     def test_a_data_folder_with_no_name_is_refused_not_made_where_the_game_stands(self):
         nowhere = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY") if name in os.environ}

@@ -1,7 +1,10 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +26,8 @@ constexpr std::string_view OPENER = "xdg-open";
 constexpr std::array<int, 2> NOTHING_OPENED{3, 4};
 
 bool quitting = false;
+/// The game's process, for the box's to see whether the game has already ended.
+pid_t game = 0;
 std::vector<pid_t> openers;
 
 bool OnSearchPath(std::string_view program) {
@@ -56,6 +61,22 @@ bool IsQuitting() {
 }
 
 void ShowFailure(const std::string& title, const std::string& sentence) {
+    // The box waits on its button alone, and SDL would take a request to end for one to the game that never started:
+    // a kill, a logout or Ctrl+C would leave it up. Such a request ends the game as the failure it is. SDL shows the
+    // box from a process of its own, which is told to end, and so ends, when the game does.
+    struct sigaction ending = {};
+    ending.sa_handler = [](int /*signal*/) { _exit(EXIT_FAILURE); };
+    sigemptyset(&ending.sa_mask);
+    for (const int request : {SIGTERM, SIGINT}) {
+        sigaction(request, &ending, nullptr);
+    }
+    game = getpid();
+    pthread_atfork(nullptr, nullptr, [] {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != game) {
+            _exit(EXIT_FAILURE);
+        }
+    });
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
 }
 

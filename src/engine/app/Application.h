@@ -16,7 +16,8 @@ void Quit();
 bool IsQuitting();
 
 /// Says why the game cannot go on in a box, for whoever started it from the desktop and sees no terminal. It needs no
-/// window, and returns at once when there is no display; else when the box is closed.
+/// window, and returns at once when there is no display; else when the box is closed. SIGTERM or SIGINT while it is up
+/// ends the program with status 1.
 void ShowFailure(const std::string& title, const std::string& sentence);
 
 /// Hands an http, https or store ("market:") address to the desktop, with no shell. False for any other address, and

@@ -8,6 +8,8 @@ namespace backend {
 namespace {
 
 constexpr const char* GAME_NAME = "Zibbo";
+/// The desktop finds the icon by the name it is installed under, the game's identifier, as its desktop entry does.
+const std::string ICON(engine::Application::IDENTIFIER);
 
 bool ShowOnDesktop(const DeviceNotification& notification) {
     if (engine::Application::unattended || !(notify_is_initted() || notify_init(GAME_NAME))) {
@@ -17,7 +19,7 @@ bool ShowOnDesktop(const DeviceNotification& notification) {
     const std::unique_ptr<char, decltype(&g_free)> text(g_markup_escape_text(notification.text.c_str(), -1), &g_free);
     const char* title = notification.title.empty() ? GAME_NAME : notification.title.c_str();
     const std::unique_ptr<NotifyNotification, decltype(&g_object_unref)> bubble(
-        notify_notification_new(title, text.get(), "zibbo"), &g_object_unref);
+        notify_notification_new(title, text.get(), ICON.c_str()), &g_object_unref);
     return notify_notification_show(bubble.get(), nullptr);
 }
 
