@@ -151,20 +151,23 @@ class Purchase(CutShort, Household):
         game.do("tap btnShop", "until scene SceneShop", "reveal PIECE_008_HEAD_ROCKY", "tap PIECE_008_HEAD_ROCKY", "wait 0.5")
 
 
-class DamagedFiles(Household):
+class WithABoughtPiece(Household):
+    """The books also hold a bought piece."""
+
+    def setUp(self):
+        super().setUp()
+        with Game(BUILD, self.original) as game:
+            Purchase.prepare(self, game)
+            game.do(*Purchase.deed)
+
+
+class DamagedFiles(WithABoughtPiece):
     HARMS = {
         "truncated": lambda content: content[:len(content) // 2],
         "zeroed": lambda content: bytes(len(content)),
         "scrambled": lambda content: random.Random(1).randbytes(len(content)),
         "deleted": lambda content: None,
     }
-
-    def setUp(self):
-        """The books also hold a bought piece."""
-        super().setUp()
-        with Game(BUILD, self.original) as game:
-            Purchase.prepare(self, game)
-            game.do(*Purchase.deed)
 
     def test(self):
         self.start_over()
@@ -202,7 +205,7 @@ class DamagedFiles(Household):
             self.assertTrue(any(file.read_bytes() == damaged for file in self.data.rglob(Path(name).name)), "it is kept")
 
 
-class Restore(Household):
+class Restore(WithABoughtPiece):
     """A start that puts back the books, or makes their copies afresh, cut short at each of its writes: a sound copy is
     still there, and the next start finishes the work."""
     LOSSES = {
@@ -210,12 +213,6 @@ class Restore(Household):
         "missing": lambda file: file.unlink(),
         "none": lambda file: None,
     }
-
-    def setUp(self):
-        super().setUp()
-        with Game(BUILD, self.original) as game:
-            Purchase.prepare(self, game)
-            game.do(*Purchase.deed)
 
     def cut_start(self, cut):
         """Whether the start-up reached the cut."""
