@@ -337,16 +337,21 @@ DataMonsters MonsterSaverrr::LeaveOutImpossible(const Records& records) {
     return records.monsters;
 }
 
+std::optional<MonsterSaverrr::Records> MonsterSaverrr::ReadLastGood(std::string_view saysDamaged) {
+    const SaveEncriptJSON lastGood = LastGoodFile();
+    try {
+        return ReadRecords(lastGood);
+    } catch (const ContentError&) {
+        Log::Warning("{}{}", saysDamaged, Files::SetAside(lastGood.File()).string());
+        return std::nullopt;
+    }
+}
+
 DataMonsters MonsterSaverrr::PutBackLastGood() {
     const std::filesystem::path file = MonstersFile().File();
     const SaveEncriptJSON lastGood = LastGoodFile();
-    std::optional<Records> kept;
-    try {
-        kept = ReadRecords(lastGood);
-    } catch (const ContentError&) {
-        Log::Warning("The last good copy of the monsters file is damaged, and was moved to {}",
-                     Files::SetAside(lastGood.File()).string());
-    }
+    const std::optional<Records> kept =
+        ReadLastGood("The last good copy of the monsters file is damaged, and was moved to ");
     if (!kept) {
         Log::Warning("The monsters file is damaged, and was moved to {}", Files::SetAside(file).string());
         return {};
@@ -361,16 +366,10 @@ DataMonsters MonsterSaverrr::PutBackLastGood() {
 
 std::optional<DataMonsters> MonsterSaverrr::PutBackMissing() {
     const SaveEncriptJSON lastGood = LastGoodFile();
-    std::optional<Records> kept;
-    try {
-        kept = ReadRecords(lastGood);
-    } catch (const ContentError&) {
-        Log::Warning("The monsters file is missing, and its last good copy is damaged; the copy was moved to {}",
-                     Files::SetAside(lastGood.File()).string());
-        return std::nullopt;
-    }
+    const std::optional<Records> kept =
+        ReadLastGood("The monsters file is missing, and its last good copy is damaged; the copy was moved to ");
     if (!kept) {
-        return std::nullopt;  // A new player.
+        return std::nullopt;  // A new player, or one whose copy is damaged too.
     }
     // Without its pictures a monster cannot be shown, and the lobby would start over for it.
     Records found{.impossible = kept->impossible};

@@ -58,6 +58,9 @@ private:
     struct Records;
     /// Nothing when there is no file. Throws `ContentError` when it is no list of records at all.
     static std::optional<Records> ReadRecords(const SaveEncriptJSON& file);
+    /// The last good copy's records; none when it is missing, or damaged, when it is set aside and logged as
+    /// `saysDamaged` followed by where it went.
+    static std::optional<Records> ReadLastGood(std::string_view saysDamaged);
     /// Writes the file again without the records that cannot be true, once a copy of it is kept.
     static DataMonsters LeaveOutImpossible(const Records& records);
     static void LogImpossible(const Records& records, const std::filesystem::path& aside);
