@@ -261,7 +261,7 @@ void Database::KeepSoundCopy() {
             Log::Warning("The database fails its check, so its sound copy {} stays as it was", soundCopy.string());
             return;
         }
-        fs::create_directories(soundCopy.parent_path());
+        Files::MakeFolder(soundCopy.parent_path());
         Files::Remove(fresh);
         Query("VACUUM INTO ?", {fresh.string()});
         Descriptor(fresh, O_RDONLY).Sync();
