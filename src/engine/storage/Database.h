@@ -30,8 +30,8 @@ public:
 
     /// True when the file was damaged, missing or empty, and its sound copy stands in for it.
     bool WasPutBack() const { return wasPutBack; }
-    /// Of a file with a sound copy that was damaged, missing or empty, when neither generation of the copy was sound
-    /// and the file started anew.
+    /// Set when the file was damaged, missing or empty, and started anew because neither generation of its sound copy
+    /// could be put back.
     struct Loss {
         /// "… was missing, and no sound copy of it was found: … is missing, and … is damaged".
         std::string said;
