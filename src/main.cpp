@@ -4,6 +4,7 @@
 #include "backend/local/LocalBackend.h"
 #include "core/FirstScene.h"
 #include "core/Game.h"
+#include "core/startup/EarlierPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/app/WindowLoop.h"
 #include "engine/audio/Audio.h"
@@ -29,7 +30,7 @@ void Play(const Options& options) {
     window.SetIcon(Assets::Get<Sprite>("ui/app-icon")->GetTexture()->Pixels());
     Audio::Open();
     Random::Seed(std::random_device()());
-    const backend::LocalBackend services(options.dataDir, Paths::Assets() / "backend");
+    const backend::LocalBackend services(options.dataDir, Paths::Assets() / "backend", SignsOfAnEarlierPlayer());
     const Launch game(options.scene);
     RunWindowLoop(window);
 }

@@ -36,7 +36,7 @@ TEST_F(LocalBackendTest, ACodeSignsInOnceAndThePlayerOutlastsARestart) {
     const std::string player = Backend().authentication.PlayerId();
     EXPECT_NE(Refusal(Backend().authentication.SignInWithGameAccount(code)), 0);
     EXPECT_NE(Refusal(Backend().authentication.SignInWithGameAccount("NO_TOKEN")), 0);
-    server.emplace(folder, folder / "documents");
+    server.emplace(folder, folder / "documents", "");
     SignIn();
     EXPECT_EQ(Backend().authentication.PlayerId(), player);
 }
@@ -109,7 +109,7 @@ TEST_F(LocalBackendTest, LostBooksComeBackFromTheirKeptCopyAndNewBooksNeverRepla
     const fs::path older = folder / "last-good/older/backend.db";
     // Coins earned in a first start; the second start and its exit keep two generations of copies.
     server->Grant("MONSTER_COIN", 60);
-    server.emplace(folder, folder / "documents");
+    server.emplace(folder, folder / "documents", "");
     server.reset();
     const std::map<fs::path, std::string> sound = {
         {books, Files::Read(books).value()}, {copy, Files::Read(copy).value()}, {older, Files::Read(older).value()}};
@@ -121,32 +121,48 @@ TEST_F(LocalBackendTest, LostBooksComeBackFromTheirKeptCopyAndNewBooksNeverRepla
     };
     std::string log;
     Log::OnLine().Add(&log, [&log](Log::Level, const std::string& line) { log += line + '\n'; });
+    const auto lost = [&](std::string_view loss, std::string_view copyState, std::string_view olderState) {
+        return fmt::format("backend.db {}, and no sound copy of it was found: {} {}, and {} {}", loss, copy.string(),
+                           copyState, older.string(), olderState);
+    };
+    const std::string earlier = "the settings of an earlier start";
+    const std::string though = ", though the data folder holds " + earlier + ";";
+    // Books lost with their copies are said, but for a new player's, which are missing too.
     const struct {
         std::string_view books, copy, older;
+        std::string earlierUse;
         int coins;
         std::string logged;
     } starts[] = {
-        {"missing", "sound", "sound", 60, "backend.db was missing, and was put back from its sound copy of "},
-        {"empty", "sound", "sound", 60, "backend.db was empty, and was put back from its sound copy of "},
-        {"missing", "torn", "sound", 60, "backend.db was missing, and was put back from its older sound copy of "},
-        {"empty", "missing", "sound", 60, "backend.db was empty, and was put back from its older sound copy of "},
-        {"missing", "missing", "missing", 0, ""},
-        {"empty", "torn", "torn", 0, ""},
-        {"missing", "torn", "missing", 0, ""},
+        {"missing", "sound", "sound", "", 60, "backend.db was missing, and was put back from its sound copy of "},
+        {"empty", "sound", "sound", "", 60, "backend.db was empty, and was put back from its sound copy of "},
+        {"missing", "torn", "sound", "", 60, "backend.db was missing, and was put back from its older sound copy of "},
+        {"empty", "missing", "sound", "", 60, "backend.db was empty, and was put back from its older sound copy of "},
+        {"missing", "missing", "missing", "", 0, ""},
+        {"missing", "torn", "missing", "", 0, ""},
+        {"missing", "missing", "missing", earlier, 0, lost("was missing", "is missing", "is missing") + though},
+        {"empty", "torn", "empty", earlier, 0, lost("was empty", "is damaged", "is empty") + though},
+        {"torn", "missing", "missing", "", 0, lost("was damaged", "is missing", "is missing") + ";"},
     };
     for (const auto& start : starts) {
-        SCOPED_TRACE(fmt::format("backend.db {}, its copy {}, the older {}", start.books, start.copy, start.older));
+        SCOPED_TRACE(fmt::format("backend.db {}, its copy {}, the older {}, earlier use: {}", start.books, start.copy,
+                                 start.older, start.earlierUse));
         make(books, start.books, sound.at(books));
         make(copy, start.copy, sound.at(copy));
         make(older, start.older, sound.at(older));
         const std::map<fs::path, std::optional<std::string>> before = {{copy, Files::Read(copy)},
                                                                        {older, Files::Read(older)}};
         log.clear();
-        server.emplace(folder, folder / "documents");
+        server.emplace(folder, folder / "documents", start.earlierUse);
         EXPECT_EQ(Held("MONSTER_COIN"), start.coins);
         server.reset();
         if (start.coins == 0) {
             EXPECT_THAT(log, testing::Not(testing::HasSubstr("put back")));
+            if (start.logged.empty()) {
+                EXPECT_THAT(log, testing::Not(testing::HasSubstr("no sound copy")));
+            } else {
+                EXPECT_THAT(log, testing::HasSubstr(start.logged + " so the books start anew"));
+            }
             for (const auto& [file, content] : before) {
                 EXPECT_EQ(Files::Read(file), content) << file << " is not replaced by books made in this start";
             }
@@ -156,7 +172,7 @@ TEST_F(LocalBackendTest, LostBooksComeBackFromTheirKeptCopyAndNewBooksNeverRepla
         EXPECT_THAT(log, testing::HasSubstr("The back end holds again what it held then: MONSTER_COIN 60"));
         // What was put back is sound books, and is kept as such.
         Files::Remove(books);
-        server.emplace(folder, folder / "documents");
+        server.emplace(folder, folder / "documents", "");
         EXPECT_EQ(Held("MONSTER_COIN"), 60);
         server.reset();
     }

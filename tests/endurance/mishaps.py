@@ -256,6 +256,27 @@ class Restore(WithABoughtPiece):
                     break
 
 
+class LostBooks(WithABoughtPiece):
+    """backend.db and both its copies are deleted beside the monsters and settings: the log says that the books start
+    anew. A new player's first start, whose books are missing too, says nothing of it."""
+
+    def test(self):
+        self.start_over()
+        for books in ("backend.db", "last-good/backend.db", "last-good/older/backend.db"):
+            (self.data / books).unlink()
+        with Game(BUILD, self.data) as game:
+            game.do(*RETURNING_PLAYER)
+            game.open(LOBBY)
+            self.assertEqual(game.do("server")["inventory"], [])
+            self.assertIn(f"{self.data}/backend.db was missing, and no sound copy of it was found: "
+                          f"{self.data}/last-good/backend.db is missing, and {self.data}/last-good/older/backend.db is "
+                          "missing, though the data folder holds the settings of an earlier start and saved monsters; "
+                          "so the books start anew", game.whole_log())
+        with scratch() as folder, Game(BUILD, folder) as game:
+            game.do("wait 3")
+            self.assertNotIn("no sound copy", game.whole_log())
+
+
 class LostRecords(Household):
     """The monsters file is lost, and the child goes on to save a new monster: no painting is lost with the records."""
     FILE_STATES = {"deleted": None, "torn": b"torn"}

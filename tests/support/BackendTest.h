@@ -18,7 +18,7 @@ protected:
         EngineTest::SetUp();
         Calendar::Set(Calendar::FromLocal({2026, 1, 5, 10, 0, 0}));
         std::filesystem::copy(Paths::Assets() / "backend", folder / "documents");
-        server.emplace(folder, folder / "documents");
+        server.emplace(folder, folder / "documents", "");
     }
 
     template <class T>

@@ -3,6 +3,7 @@
 #include "engine/content/NodeBuilder.h"
 #include "engine/scene/Tree.h"
 #include "engine/storage/Database.h"
+#include "engine/storage/Descriptor.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
@@ -22,6 +23,7 @@ void EngineTest::TearDown() {
     Settings::Close();
     Files::beforeChange = nullptr;
     Database::beforeChange = nullptr;
+    Descriptor::afterSync = nullptr;
     FrameLoop::afterStep = nullptr;
     FrameLoop::takesNoTime = true;
     Paths::SetAssets({});

@@ -7,6 +7,7 @@
 #include "SeedMonster.h"
 #include "Sweep.h"
 #include "core/GameManager.h"
+#include "core/startup/EarlierPlayer.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -143,7 +144,8 @@ void Act(const Command& command) {
 Session::Session(Options given)
     : options(std::move(given)),
       data(options.dataDir),
-      server(options.dataDir, options.backendDir.empty() ? Paths::Assets() / "backend" : options.backendDir) {
+      server(options.dataDir, options.backendDir.empty() ? Paths::Assets() / "backend" : options.backendDir,
+             SignsOfAnEarlierPlayer()) {
     Application::unattended = true;
     Random::Seed(options.seed);
     Calendar::Set(options.now);

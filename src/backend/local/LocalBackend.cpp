@@ -12,8 +12,9 @@
 namespace backend {
 
 struct LocalBackend::Implementation {
-    Implementation(const std::filesystem::path& database, const std::filesystem::path& documents)
-        : server(database, documents) {}
+    Implementation(const std::filesystem::path& database, const std::filesystem::path& documents,
+                   const std::string& earlierUse)
+        : server(database, documents, earlierUse) {}
 
     Server server;
     LocalNetwork network{server};
@@ -38,8 +39,9 @@ struct LocalBackend::Implementation {
                       store,        consent,     adverts,        notifications};
 };
 
-LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& documentFolder)
-    : local(std::make_unique<Implementation>(dataFolder / "backend.db", documentFolder)) {
+LocalBackend::LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& documentFolder,
+                           const std::string& earlierUse)
+    : local(std::make_unique<Implementation>(dataFolder / "backend.db", documentFolder, earlierUse)) {
     Install(&local->services);
 }
 

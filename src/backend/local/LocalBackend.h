@@ -10,7 +10,10 @@ namespace backend {
 /// and must outlive the frame loop's shutdown, which ends the requests in flight.
 class LocalBackend {
 public:
-    LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& documentFolder);
+    /// `earlierUse` says what in the data folder shows that the player has played before, for the log to say when the
+    /// books are lost with all their copies; empty for a new player.
+    LocalBackend(const std::filesystem::path& dataFolder, const std::filesystem::path& documentFolder,
+                 const std::string& earlierUse);
     ~LocalBackend();
 
     /// `service` is the name of an Outage; any other throws.

@@ -39,10 +39,15 @@ std::string Standing(engine::Database& database) {
 
 }  // namespace
 
-Server::Server(const std::filesystem::path& databaseFile, std::filesystem::path documentFolder)
+Server::Server(const std::filesystem::path& databaseFile, std::filesystem::path documentFolder,
+               const std::string& earlierUse)
     : database(databaseFile, SCHEMA, SoundCopyOf(databaseFile)), folder(std::move(documentFolder)) {
     if (database.WasPutBack()) {
         engine::Log::Warning("The back end holds again what it held then: {}", Standing(database));
+    }
+    if (const auto& lost = database.Lost(); lost && (lost->wasDamaged || !earlierUse.empty())) {
+        engine::Log::Warning("{}{}; so the books start anew, and the coins and whatever was bought are gone",
+                             lost->said, earlierUse.empty() ? "" : ", though the data folder holds " + earlierUse);
     }
 }
 

@@ -15,7 +15,11 @@ enum class Outage { network, signin, consent, config, cloudsave, functions, econ
 /// What the local services share: the database, the authored documents, the session and the outages.
 class Server {
 public:
-    Server(const std::filesystem::path& databaseFile, std::filesystem::path documentFolder);
+    /// `earlierUse` says what shows that the player kept books before, as the log should say it ("the settings of an
+    /// earlier start"); empty when nothing does. Books lost with all their copies are logged only then, or when the
+    /// file was damaged, so that a new player's first start says nothing.
+    Server(const std::filesystem::path& databaseFile, std::filesystem::path documentFolder,
+           const std::string& earlierUse);
 
     /// The way of every request: it takes a frame, and throws when the service or the network is down.
     Task<> Reach(Outage service) const;

@@ -17,7 +17,7 @@ Descriptor OpenLock(const std::filesystem::path& folder) {
             "There is no data folder: set HOME or XDG_DATA_HOME, or name a folder with --data-dir");
     }
     try {
-        std::filesystem::create_directories(folder / "save");
+        Files::MakeFolder(folder / "save");
         return {folder / "lock", O_RDWR | O_CREAT};
     } catch (const std::system_error& error) {
         throw std::runtime_error(

@@ -115,6 +115,14 @@ bool IsSound(const fs::path& copy) {
     return sound;
 }
 
+/// Why a copy is not sound.
+std::string_view StateOf(const fs::path& copy) {
+    if (!fs::exists(fs::symlink_status(copy))) {
+        return "is missing";
+    }
+    return HoldsSomething(copy) ? "is damaged" : "is empty";
+}
+
 /// In the device's time, as the grown-up reading the log knows it.
 std::string TimeOf(const fs::path& file) {
     const std::time_t written = std::chrono::system_clock::to_time_t(
@@ -185,9 +193,14 @@ void Database::OpenOrPutBack(const fs::path& file, const std::string& schema) {
         if (!held) {
             SetAsideOrphanedLog(file);
         }
-        if (PutBack(file, schema, held ? "was damaged" : exists ? "was empty" : "was missing")) {
+        const std::string_view loss = held ? "was damaged" : exists ? "was empty" : "was missing";
+        if (PutBack(file, schema, loss)) {
             return;
         }
+        lost = Loss{.said = fmt::format("{} {}, and no sound copy of it was found: {} {}, and {} {}", file.string(),
+                                        loss, soundCopy.string(), StateOf(soundCopy), OlderCopyOf(soundCopy).string(),
+                                        StateOf(OlderCopyOf(soundCopy))),
+                    .wasDamaged = held};
     }
     Open(file, schema);
 }
@@ -261,7 +274,7 @@ void Database::KeepSoundCopy() {
             Log::Warning("The database fails its check, so its sound copy {} stays as it was", soundCopy.string());
             return;
         }
-        fs::create_directories(soundCopy.parent_path());
+        Files::MakeFolder(soundCopy.parent_path());
         Files::Remove(fresh);
         Query("VACUUM INTO ?", {fresh.string()});
         Descriptor(fresh, O_RDONLY).Sync();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/Value.h"
 
@@ -29,6 +30,15 @@ public:
 
     /// True when the file was damaged, missing or empty, and its sound copy stands in for it.
     bool WasPutBack() const { return wasPutBack; }
+    /// Set when the file was damaged, missing or empty, and started anew because neither generation of its sound copy
+    /// could be put back.
+    struct Loss {
+        /// "… was missing, and no sound copy of it was found: … is missing, and … is damaged".
+        std::string said;
+        /// False when it was missing or empty, as a new player's is too.
+        bool wasDamaged = false;
+    };
+    const std::optional<Loss>& Lost() const { return lost; }
     /// Where the generation before the sound copy is kept.
     static std::filesystem::path OlderCopyOf(const std::filesystem::path& soundCopy);
 
@@ -55,6 +65,7 @@ private:
     std::unique_ptr<Connection> connection;
     std::filesystem::path soundCopy;
     bool wasPutBack = false;
+    std::optional<Loss> lost;
     /// False for books made in this opening, which must never replace a copy of the books that were lost.
     bool mayRefreshCopy = false;
 };

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 namespace engine {
@@ -21,7 +22,12 @@ public:
     ~Descriptor() { close(number); }
 
     int Number() const { return number; }
-    void Sync() const { Check(fsync(number)); }
+    void Sync() const {
+        Check(fsync(number));
+        if (afterSync) {
+            afterSync(path);
+        }
+    }
     void Write(std::string_view bytes) const {
         while (!bytes.empty()) {
             const ssize_t written = write(number, bytes.data(), bytes.size());
@@ -29,6 +35,9 @@ public:
             bytes.remove_prefix(written);
         }
     }
+
+    /// Called after each sync with the path synced, so that a test can see what has reached the disk.
+    static inline std::function<void(const std::filesystem::path&)> afterSync;
 
 private:
     static constexpr mode_t PERMISSIONS = 0666;

@@ -57,7 +57,7 @@ void Staging(const fs::path& file, const fs::path& staged, const std::function<v
         fs::remove(staged, alreadyGone);
     };
     try {
-        fs::create_directories(FolderOf(staged));
+        MakeFolder(FolderOf(staged));
         work();
     } catch (const std::system_error& error) {
         forget();
@@ -86,6 +86,18 @@ std::optional<std::string> Read(const fs::path& file) {
     return bytes.str();
 }
 
+void MakeFolder(const fs::path& folder) {
+    const fs::path made = fs::absolute(folder);
+    if (fs::is_directory(made)) {
+        return;
+    }
+    MakeFolder(made.parent_path());
+    // False when another writer made it first; that one syncs it.
+    if (fs::create_directory(made)) {
+        SyncFolderOf(made);
+    }
+}
+
 void Write(const fs::path& file, std::string_view bytes) {
     const fs::path staged = StagingFor(file);
     Staging(file, staged, [&] {
@@ -102,14 +114,14 @@ void Keep(const fs::path& file, std::string_view bytes) {
     Staging(file, staged, [&] {
         Descriptor(staged, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).Write(bytes);
         Announce(file);
-        fs::create_directories(FolderOf(file));
+        MakeFolder(FolderOf(file));
         fs::rename(staged, file);
     });
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
     Announce(to);
-    fs::create_directories(FolderOf(to));
+    MakeFolder(FolderOf(to));
     fs::rename(from, to);
     SyncFolderOf(to);
 }

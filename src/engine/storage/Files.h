@@ -22,6 +22,9 @@ private:
 
 /// Nothing when it is not a regular file.
 std::optional<std::string> Read(const std::filesystem::path& file);
+/// Makes a folder, and those above it that are missing, each synced into the folder that holds it: otherwise a power
+/// cut could lose a new folder with everything that was synced into it. Harmless when it is there, and follows links.
+void MakeFolder(const std::filesystem::path& folder);
 /// Writes a new file, syncs and renames it, so the old or the new content is always there whole. Makes the folders.
 void Write(const std::filesystem::path& file, std::string_view bytes);
 /// Writes a file that can be made again from others. It is renamed into place whole, but nothing waits for the disk, so

@@ -276,6 +276,10 @@ DataMonsters MonsterSaverrr::LoadMonsterDataJSON() {
     return *monsters;
 }
 
+bool MonsterSaverrr::HasRecords() {
+    return IsFile(MonstersFile().File()) || IsFile(LastGoodFile().File());
+}
+
 SaveEncriptJSON MonsterSaverrr::MonstersFile() {
     return {GameManager::getSavePath(), std::string(MONSTERS_DATA)};
 }

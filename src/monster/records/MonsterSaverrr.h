@@ -40,6 +40,9 @@ public:
     /// A record that cannot be true, and a later one of a name already read, is set aside alone.
     static DataMonsters LoadMonsterDataJSON();
 
+    /// Whether the monsters file or its last good copy is there, sound or not: monsters were saved on this computer.
+    static bool HasRecords();
+
     static const DataMonster& GetCurrent() { return Instance->currentMonstertData; }
     /// Nothing before the first read.
     static const std::optional<std::vector<std::string>>& GetListNames() { return Instance->names; }

@@ -68,7 +68,7 @@ void MonsterPictures::Write(const std::string& monster, const Table& pictures) {
     MonsterFolder::MarkUnfinished(monster);
     // Also takes away a link of that name, which must not be written through.
     Files::Remove(folder);
-    std::filesystem::create_directories(folder);
+    Files::MakeFolder(folder);
     for (const auto& [part, png] : pictures) {
         Files::Write(folder / part, png);
     }

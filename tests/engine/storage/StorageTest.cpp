@@ -11,6 +11,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
 #include "support/EngineTest.h"
+#include "support/FolderSyncs.h"
 
 namespace engine {
 namespace {
@@ -166,6 +167,34 @@ TEST_F(Storage, AWriteThatFailsLateLeavesTheOldFileWhole) {
     EXPECT_THROW(Files::Write(folder / "save/monsters", "new"), std::system_error);
     EXPECT_EQ(Files::Read(folder / "save/monsters"), "old");
     EXPECT_THAT(Staged(), testing::IsEmpty());
+}
+
+TEST_F(Storage, EachFolderThatIsMadeIsSyncedIntoItsParentBeforeAnythingInItIs) {
+    const std::filesystem::path books = folder / "backend.db";
+    const std::pair<std::string_view, std::function<void()>> deeds[] = {
+        {"a new data folder",
+         [&] {
+             const DataFolder data(folder);
+             Files::Write(folder / "save/monsters", "records");
+         }},
+        {"a write into a new folder", [&] { Files::Write(folder / "unfinished/Cy", ""); }},
+        {"a move into a new folder", [&] { Files::Rename(folder / "save", folder / "before-edit/save"); }},
+        {"a file set aside", [&] { Files::SetAside(folder / "before-edit/save/monsters"); }},
+        // Copied at the second opening, and again at its closing, which keeps the first copy as the older one.
+        {"the copies of a database",
+         [&] {
+             {
+                 const Database made(books, COINS, folder / "last-good" / books.filename());
+             }
+             const Database opened(books, COINS, folder / "last-good" / books.filename());
+         }},
+    };
+    for (const auto& [deed, work] : deeds) {
+        const FolderSyncs syncs(folder);
+        work();
+        EXPECT_THAT(syncs.Unlasting(), testing::IsEmpty()) << deed;
+    }
+    EXPECT_TRUE(std::filesystem::exists(Database::OlderCopyOf(folder / "last-good" / books.filename())));
 }
 
 TEST_F(Storage, TwoWritesAtOnceIntoOneFolderKeepApart) {

@@ -5,6 +5,7 @@
 #include "monster/rig/MonsterCategories.h"
 #include "monster/rig/MonsterPictures.h"
 #include "support/CoreTest.h"
+#include "support/FolderSyncs.h"
 
 namespace zibbo {
 
@@ -127,6 +128,27 @@ TEST_F(MonsterSaverrrTest, AnEditCutShortAtAnyStepLeavesTheOldMonsterOrTheNewWho
         }
         EXPECT_EQ(MonsterFolder::Exists("Bob"), newName == "Bob");
     }
+}
+
+TEST_F(MonsterSaverrrTest, ASaveAndAnEditSyncEachFolderTheyMakeIntoItsParent) {
+    const std::pair<std::string_view, std::function<void()>> deeds[] = {
+        {"a new monster",
+         [] {
+             MonsterPictures::Write("Cy", PicturesOf("Cy"));
+             MonsterSaverrr::SetToSave({.name = "Cy", .level = 1}).Save();
+         }},
+        {"an edit",
+         [] {
+             MonsterSaverrr::Replace("Cy", {.name = "Cyd", .level = 1},
+                                     [] { MonsterPictures::Write("Cyd", PicturesOf("Cyd")); });
+         }},
+    };
+    for (const auto& [deed, work] : deeds) {
+        const FolderSyncs syncs(folder);
+        work();
+        EXPECT_THAT(syncs.Unlasting(), testing::IsEmpty()) << deed;
+    }
+    EXPECT_TRUE(HoldsPicturesOf(MonsterFolder::PathOf("Cyd"), "Cyd"));
 }
 
 TEST_F(MonsterSaverrrTest, ADamagedFileGivesWayToItsLastGoodCopy) {
