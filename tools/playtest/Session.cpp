@@ -22,6 +22,7 @@ namespace zibbo::playtest {
 namespace {
 
 constexpr float DEFAULT_PATIENCE = 30;
+constexpr double SETTLING_PATIENCE = 10;
 constexpr int RETURNING_AGE = 6;
 
 void Require(bool holds, const std::string& problem) {
@@ -159,11 +160,7 @@ Value Session::Run(const Command& command) {
     if (std::optional<Value> answer = Probe(command)) {
         return *answer;
     }
-    if (!game) {
-        game.emplace(options.scene);
-        std::ranges::for_each(monstersToSeed, SeedMonster);
-        FrameLoop::Step();
-    }
+    Boot();
     if (command.Name() == "look") {
         return Eyes::Look();
     }
@@ -175,6 +172,23 @@ Value Session::Run(const Command& command) {
     }
     command.Name() == "shot" ? Shoot(command.Word(1)) : Act(command);
     return Value::Map();
+}
+
+void Session::Finish() {
+    if (!game && monstersToSeed.empty()) {
+        return;
+    }
+    Boot();
+    Require(FrameLoop::Settle(SETTLING_PATIENCE),
+            fmt::format("the work that the commands started was still going on {} s later", SETTLING_PATIENCE));
+}
+
+void Session::Boot() {
+    if (!game) {
+        game.emplace(options.scene);
+        std::ranges::for_each(monstersToSeed, SeedMonster);
+        FrameLoop::Step();
+    }
 }
 
 std::optional<Value> Session::Prepare(const Command& command) {

@@ -31,6 +31,9 @@ public:
     /// The command's answer, without "ok". Throws when the command fails.
     Value Run(const Command& command);
     Value Run(std::string_view line) { return Run(Command(line)); }
+    /// Before the run ends: does what the commands left for the boot, and lets the work in flight end, so that every
+    /// command that was answered has had its effect. Throws when the work does not end.
+    void Finish();
 
 private:
     /// The commands that need no running game.
@@ -39,6 +42,7 @@ private:
     std::optional<Value> Probe(const Command& command);
     /// `expect balance`, `owned` and `events`. False for any other command.
     bool ExpectOfServer(const Command& command) const;
+    void Boot();
     void AddMonster(const Command& command);
     Window& OffscreenWindow();
     void Shoot(const std::filesystem::path& file);

@@ -91,6 +91,9 @@ private:
                 status = scripted ? Fail(error.what()) : 0;
             }
         }
+        if (status != 1) {
+            session.Finish();
+        }
         progress->now = Calendar::Now();
         const std::vector<std::string> errors = Log::TakeErrors();
         return scripted && status != 1 && !errors.empty() ? Fail("an error was logged: " + errors.front()) : status;

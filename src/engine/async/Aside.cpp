@@ -11,6 +11,7 @@ namespace {
 std::mutex guard;
 std::condition_variable ended;
 int unfinished = 0;
+std::int64_t lastSetAsideIn = -1;
 
 }  // namespace
 
@@ -19,11 +20,17 @@ void WaitForWorkAside() {
     ended.wait(lock, [] { return unfinished == 0; });
 }
 
+bool IsWorkAsideUnseen() {
+    const std::scoped_lock lock(guard);
+    return unfinished > 0 || !detail::MayArrive(lastSetAsideIn);
+}
+
 namespace detail {
 
 void BeginWorkAside() {
     const std::scoped_lock lock(guard);
     ++unfinished;
+    lastSetAsideIn = Time::Frame();
 }
 
 void EndWorkAside() {

@@ -44,6 +44,8 @@ Coming<std::invoke_result_t<Work>> Aside(Work work);
 
 /// Until all the work set aside so far has ended.
 void WaitForWorkAside();
+/// Whether work set aside is still going on, or ended too late for this frame to have looked at its result.
+bool IsWorkAsideUnseen();
 
 namespace detail {
 void BeginWorkAside();

@@ -8,6 +8,8 @@ namespace {
 
 /// Sixty frames of 1/60 s must count as a second.
 constexpr double SLACK = 1e-6;
+/// A task that pauses for no longer than this is still at its work; a longer wait is for time to pass.
+constexpr double SHORT_PAUSE = 0.25;
 
 struct Timer {
     Waiter waiter;
@@ -16,20 +18,27 @@ struct Timer {
     std::int64_t frame;
     std::function<bool()> condition;
 
-    bool IsOver() const {
+    /// Whether it would be over after `seconds` more, in a frame after the one that parked it.
+    bool IsDueIn(double seconds) const {
         try {
-            return frame < Time::Frame() && (scaled ? Time::Now() : Time::Real()) + SLACK >= due &&
-                   (!condition || condition());
+            return (scaled ? Time::Now() : Time::Real()) + seconds + SLACK >= due && (!condition || condition());
         } catch (...) {
             Log::CurrentException("a wait's condition");
             return true;
         }
     }
+    bool IsOver() const { return frame < Time::Frame() && IsDueIn(0); }
+    /// Scaled time stands still while the scale is 0.
+    bool IsShortPause() const { return (!scaled || Time::Scale() > 0) && IsDueIn(SHORT_PAUSE); }
 };
 
 std::vector<Timer> timers;
 std::vector<Waiter> physicsStep;
 std::vector<Waiter> endOfFrame;
+
+bool IsTask(const Waiter& waiter) {
+    return dynamic_cast<const TaskState*>(waiter.lock().get()) != nullptr;
+}
 
 void WakeAll(std::vector<Waiter>& waiters) {
     for (const Waiter& waiter : std::exchange(waiters, {})) {
@@ -88,6 +97,12 @@ void Waits::ResumePhysicsStep() {
 }
 void Waits::ResumeEndOfFrame() {
     WakeAll(endOfFrame);
+}
+
+bool Waits::IsAnyTaskAtWork() {
+    const auto atWork = [](const Timer& timer) { return IsTask(timer.waiter) && timer.IsShortPause(); };
+    return std::ranges::any_of(timers, atWork) || std::ranges::any_of(endOfFrame, IsTask) ||
+           (Time::Scale() > 0 && std::ranges::any_of(physicsStep, IsTask));
 }
 
 void Waits::Clear() {

@@ -43,6 +43,10 @@ void ResumeTimed();
 void ResumePhysicsStep();
 void ResumeEndOfFrame();
 void Clear();
+/// Whether a task is still at its work: it waits for a frame, a physics step or a frame's end, or pauses for a quarter
+/// of a second at most, or waits for a condition that holds already. A task that waits for longer, or for what has not
+/// come about yet (what the player does, say), is not, and nor is any routine, which may run as long as its component.
+bool IsAnyTaskAtWork();
 }  // namespace Waits
 
 }  // namespace engine

@@ -92,6 +92,16 @@ void FrameLoop::Run(double seconds) {
     }
 }
 
+bool FrameLoop::Settle(double seconds) {
+    for (long frames = std::lround(seconds * 60);; --frames) {
+        // A window's frames do not wait for the work aside by themselves.
+        WaitForWorkAside();
+        if (!IsWorkAsideUnseen() && !Waits::IsAnyTaskAtWork()) return true;
+        if (frames == 0) return false;
+        Step();
+    }
+}
+
 void FrameLoop::StartNewcomers() {
     while (std::exchange(Tree::newcomers, false)) {
         for (Component* component : Tree::Live()) {

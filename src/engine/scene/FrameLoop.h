@@ -17,6 +17,12 @@ public:
     /// Frames at 60 a second.
     static void Run(double seconds);
 
+    /// Frames of 1/60 s until the work in flight has ended, for `seconds` at most: work set aside, until a frame has
+    /// looked at its result, and each task that is still at its work (`Waits::IsAnyTaskAtWork`), such as a request to
+    /// the back end or a save that waits for a piece. False when it had not ended by then. For a run that ends, so
+    /// that what it started is done.
+    static bool Settle(double seconds);
+
     static void NotifyFocus(bool focused);
     static void NotifyPause(bool paused);
 
