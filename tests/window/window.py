@@ -179,7 +179,7 @@ class WindowTest(unittest.TestCase):
         try:
             name = pwd.getpwuid(player).pw_name
         except KeyError:
-            name = str(player)
+            name = f"the user number {player}"
         data = self.data / "data"
         output(BUILD / "zibbo-playtest", "--data-dir", data, input=b"answered\n")
         self.data.chmod(0o755)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <vector>
 
@@ -95,15 +96,17 @@ void Walk(const fs::path& folder, bool isDataFolder, std::vector<Problem>& probl
     }
 }
 
-std::string UserName(uid_t user) {
+/// Nothing for a user who has no name on this computer.
+std::optional<std::string> NameOf(uid_t user) {
     std::array<char, 4096> buffer{};
     passwd entry{};
     passwd* found = nullptr;
-    return getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found ? found->pw_name
-                                                                                        : std::to_string(user);
+    return getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found
+               ? std::optional<std::string>(found->pw_name)
+               : std::nullopt;
 }
-bool HasName(uid_t user) {
-    return UserName(user) != std::to_string(user);
+std::string Called(uid_t user) {
+    return NameOf(user).value_or(fmt::format("the user number {}", user));
 }
 
 /// As a shell reads it back.
@@ -137,10 +140,7 @@ Cause CauseOf(const Problem& problem) {
 
 std::string InWords(const Problem& problem) {
     switch (CauseOf(problem)) {
-        case Cause::Owner:
-            return HasName(problem.status.st_uid)
-                       ? fmt::format("it belongs to {}", UserName(problem.status.st_uid))
-                       : fmt::format("it belongs to the user number {}", problem.status.st_uid);
+        case Cause::Owner: return "it belongs to " + Called(problem.status.st_uid);
         case Cause::ReadOnly: return "it is read-only";
         case Cause::ReadOnlyDisk: return "the disk it is on is read-only";
         case Cause::Other: break;
@@ -154,14 +154,16 @@ std::string WhatToDo(const std::vector<Problem>& problems, const fs::path& folde
         return std::ranges::any_of(problems, [&](const Problem& problem) { return CauseOf(problem) == cause; });
     };
     const std::string where = Quoted(folder.string());
-    const std::string user = UserName(geteuid());
+    const std::string user = Called(geteuid());
     if (any(Cause::ReadOnlyDisk)) {
         return "Make that disk writable, or name a folder on another disk with --data-dir";
     }
     if (any(Cause::Other)) {
         return fmt::format("Let {} change everything in {}, or name another folder with --data-dir", user, where);
     }
-    const std::string chown = fmt::format("chown -R {}{} {}", user, HasName(geteuid()) ? ":" : "", where);
+    // With the user's own group, which only a user with a name has.
+    const std::optional<std::string> name = NameOf(geteuid());
+    const std::string chown = fmt::format("chown -R {} {}", name ? *name + ":" : std::to_string(geteuid()), where);
     const std::string chmod = fmt::format("chmod -R u+rwX {}", where);
     if (!any(Cause::ReadOnly)) {
         return fmt::format("To give the data folder back to {}, run as root: {}", user, chown);
@@ -188,7 +190,7 @@ std::optional<std::string> RootInAnotherUsersFolder(const fs::path& folder) {
     if (stat(existing.c_str(), &status) != 0 || status.st_uid == 0) {
         return std::nullopt;
     }
-    const std::string owner = UserName(status.st_uid);
+    const std::string owner = Called(status.st_uid);
     return fmt::format(
         "{} belongs to {}, and the game was started as root: {} could not change what it wrote there. "
         "Start the game as {}, not as root or with sudo",

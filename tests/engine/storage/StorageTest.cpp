@@ -338,8 +338,8 @@ constexpr uid_t PLAYER = 65534;
 struct UserNames {
     explicit UserNames(uid_t user) {
         const passwd* entry = getpwuid(user);
-        said = entry ? entry->pw_name : std::to_string(user);
-        owner = entry ? said + ":" : said;
+        said = entry ? entry->pw_name : "the user number " + std::to_string(user);
+        owner = entry ? said + ":" : std::to_string(user);
     }
     std::string said, owner;
 };
