@@ -2,7 +2,9 @@
 """The real program, in a real window, with a real mouse. Run under xvfb-run with the build folder as its argument."""
 import contextlib
 import os
+import pwd
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -85,13 +87,14 @@ class WindowTest(unittest.TestCase):
                 process.terminate()
                 process.wait(PATIENCE)
 
-    def refuses(self, command, environment=None, folder="/", stop=None):
+    def refuses(self, command, environment=None, folder="/", stop=None, user=None):
         """It says why on standard error and, when there is a display, in a box that it waits on; then fails. The box
-        is closed with Return, or the game is sent the signal `stop` while the box is up."""
+        is closed with Return, or the game is sent the signal `stop` while the box is up. Returns what it said."""
         environment = environment or dict(os.environ)
+        as_user = {} if user is None else {"user": user, "group": user, "extra_groups": []}
         # In a group of its own, so that a box left behind by a game that failed here goes with it.
         process = subprocess.Popen(command, env=environment, cwd=folder, stderr=subprocess.PIPE, text=True,
-                                   start_new_session=True)
+                                   start_new_session=True, **as_user)
         try:
             if "DISPLAY" in environment:
                 box = self.box(process)
@@ -102,6 +105,7 @@ class WindowTest(unittest.TestCase):
             errors = process.communicate(timeout=PATIENCE)[1]
             self.assertEqual(process.returncode, 1)
             self.assertRegex(errors, r"(?m)^zibbo: .+")
+            return errors
         finally:
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(process.pid, signal.SIGKILL)
@@ -167,6 +171,38 @@ class WindowTest(unittest.TestCase):
         for stop in (signal.SIGTERM, signal.SIGINT):
             with self.subTest(signal=stop.name):
                 self.refuses(self.command(self.data / "file" / "folder"), stop=stop)
+
+    def test_a_folder_that_it_could_not_write_is_refused_and_left_as_it_was(self):
+        if os.geteuid() != 0:
+            self.skipTest("only root can hand a folder to another user, and start the game as both")
+        player = 65534
+        try:
+            name = pwd.getpwuid(player).pw_name
+        except KeyError:
+            name = f"the user number {player}"
+        data = self.data / "data"
+        output(BUILD / "zibbo-playtest", "--data-dir", data, input=b"answered\n")
+        self.data.chmod(0o755)
+        for path in (data, *data.rglob("*")):
+            os.lchown(path, player, player)
+        for database in ("settings.db", "backend.db"):
+            (data / database).chmod(0o444)
+        environment = dict(os.environ)
+        if "XAUTHORITY" in environment:
+            # The player's box needs a key to the display that it can read.
+            key = shutil.copy(environment["XAUTHORITY"], self.data / "display-key")
+            os.chown(key, player, player)
+            environment["XAUTHORITY"] = str(key)
+
+        def snapshot():
+            return sorted((str(path), path.lstat().st_mode, path.lstat().st_uid, path.lstat().st_size,
+                           path.lstat().st_mtime_ns) for path in (data, *data.rglob("*")))
+        before = snapshot()
+        for user, said in ((player, f"{data}/backend.db cannot be written: it is read-only"),
+                           (0, f"The data folder {data} belongs to {name}, and the game was started as root")):
+            with self.subTest(user=user):
+                self.assertIn(said, self.refuses(self.command(data), environment, user=user))
+                self.assertEqual(snapshot(), before)
 
     def test_a_data_folder_with_no_name_is_refused_not_made_where_the_game_stands(self):
         nowhere = {name: os.environ[name] for name in ("PATH", "DISPLAY", "XAUTHORITY") if name in os.environ}

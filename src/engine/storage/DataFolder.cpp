@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/WriteCheck.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,10 @@ Descriptor OpenLock(const std::filesystem::path& folder) {
     if (folder.empty()) {
         throw std::runtime_error(
             "There is no data folder: set HOME or XDG_DATA_HOME, or name a folder with --data-dir");
+    }
+    // Before the folder is made, locked or logged to, so that a start refused here leaves it as it was.
+    if (std::optional<std::string> refusal = WriteCheck::Refusal(folder)) {
+        throw std::runtime_error(*refusal);
     }
     try {
         Files::MakeFolder(folder / "save");

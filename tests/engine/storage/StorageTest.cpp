@@ -1,5 +1,8 @@
+#include <grp.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <sstream>
@@ -229,10 +232,10 @@ TEST_F(Storage, ATransactionThatThrowsChangesNothing) {
     EXPECT_TRUE(database.Query("SELECT * FROM coins").empty());
 }
 
-/// What opening each kind of file says on a disk that is full, with the books already there or not. It runs in a child
-/// with a small disk of its own; nothing, where this machine cannot mount one.
-std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::path& disk) {
-    constexpr int NO_DISK = 2;
+using Say = std::function<void(const std::string&)>;
+
+/// Runs `work` in a child process, and collects what it says, a line each time. Nothing when it ends with `status`.
+std::optional<std::vector<std::string>> SaidInAChild(const std::function<void(const Say&)>& work, int status) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) {
         return std::nullopt;
@@ -242,6 +245,48 @@ std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::p
         // Whatever happens, the child must never go back into the tests.
         try {
             close(pipe[0]);
+            work([&](const std::string& line) { (void)!write(pipe[1], (line + '\n').data(), line.size() + 1); });
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(pipe[1]);
+    std::string said;
+    std::array<char, 256> chunk{};
+    for (ssize_t got = 0; (got = read(pipe[0], chunk.data(), chunk.size())) > 0;) {
+        said.append(chunk.data(), got);
+    }
+    close(pipe[0]);
+    int ended = 0;
+    waitpid(child, &ended, 0);
+    if (WIFEXITED(ended) && WEXITSTATUS(ended) == status) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::istringstream stream(said);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+/// Whether the data folder opens, or what it says when it does not.
+std::string WhatAStartSays(const std::filesystem::path& folder) {
+    try {
+        const DataFolder data(folder);
+        return "opened";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+/// What opening each kind of file says on a disk that is full, with the books already there or not. It runs in a child
+/// with a small disk of its own; nothing, where this machine cannot mount one.
+std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::path& disk) {
+    constexpr int NO_DISK = 2;
+    return SaidInAChild(
+        [&](const Say& say) {
             std::filesystem::create_directories(disk);
             if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                 mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
@@ -263,9 +308,6 @@ std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::p
                 [&] { const DataFolder data(disk / "data"); },
                 [&] { Files::Write(disk / "data/save/cache", std::string(8192, 'x')); },
             };
-            const auto say = [&](const std::string& line) {
-                (void)!write(pipe[1], (line + '\n').data(), line.size() + 1);
-            };
             for (const auto& open : openings) {
                 try {
                     open();
@@ -274,29 +316,8 @@ std::optional<std::vector<std::string>> SaidOnAFullDisk(const std::filesystem::p
                     say(error.what());
                 }
             }
-        } catch (...) {
-            _exit(1);
-        }
-        _exit(0);
-    }
-    close(pipe[1]);
-    std::string said;
-    std::array<char, 256> chunk{};
-    for (ssize_t got = 0; (got = read(pipe[0], chunk.data(), chunk.size())) > 0;) {
-        said.append(chunk.data(), got);
-    }
-    close(pipe[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == NO_DISK) {
-        return std::nullopt;
-    }
-    std::vector<std::string> lines;
-    std::istringstream stream(said);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
+        },
+        NO_DISK);
 }
 
 TEST_F(Storage, AStartOnAFullDiskSaysTheDiskIsFull) {
@@ -308,6 +329,167 @@ TEST_F(Storage, AStartOnAFullDiskSaysTheDiskIsFull) {
                                             testing::EndsWith("settings.db cannot be opened: the disk is full"),
                                             testing::EndsWith("data/settings.db cannot be opened: the disk is full"),
                                             testing::EndsWith("data/save/cache cannot be written: the disk is full")));
+}
+
+/// A user that may write only what is theirs, for the tests that run as root, which writes anything.
+constexpr uid_t PLAYER = 65534;
+
+/// How `chown` and the game's words call a user.
+struct UserNames {
+    explicit UserNames(uid_t user) {
+        const passwd* entry = getpwuid(user);
+        said = entry ? entry->pw_name : "the user number " + std::to_string(user);
+        owner = entry ? said + ":" : std::to_string(user);
+    }
+    std::string said, owner;
+};
+
+/// A returning player's data folder as the game leaves it, all of it the player's.
+void MakePlayersFolder(const std::filesystem::path& data, uid_t player) {
+    {
+        const DataFolder opened(data);
+        // The second opening copies the books, and then again as it closes, keeping the older copy.
+        for (int opening = 0; opening < 2; ++opening) {
+            const Database books(data / "backend.db", "CREATE TABLE IF NOT EXISTS coins (amount)",
+                                 data / "last-good/backend.db");
+        }
+    }
+    Files::Write(data / "save/TU9OU1RFUlNfREFUQQ==", "Ada");
+    Files::Write(data / "save/Ada/Head", "painted");
+    Files::Write(data / "damaged/1/settings.db", "torn");
+    ASSERT_TRUE(std::filesystem::exists(data / "last-good/older/backend.db"));
+    ASSERT_EQ(lchown(data.c_str(), player, player), 0);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        ASSERT_EQ(lchown(entry.path().c_str(), player, player), 0);
+    }
+}
+
+/// Every name in the folder, with its owner, mode, size and time of change.
+std::vector<std::string> Snapshot(const std::filesystem::path& folder) {
+    std::vector<std::string> seen;
+    const auto note = [&](const std::filesystem::path& path) {
+        struct stat status{};
+        lstat(path.c_str(), &status);
+        seen.push_back(fmt::format("{} {} {:o} {} {}.{}", path.lexically_relative(folder).string(), status.st_uid,
+                                   status.st_mode, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec));
+    };
+    note(folder);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        note(entry.path());
+    }
+    std::ranges::sort(seen);
+    return seen;
+}
+
+TEST_F(Storage, AStartThatCouldNotWriteItsFilesIsRefusedAndChangesNothing) {
+    const bool asRoot = geteuid() == 0;
+    const uid_t player = asRoot ? PLAYER : geteuid();
+    const UserNames names(player);
+    const std::filesystem::path data = folder / "data";
+    // The player must reach the folder.
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                                             std::filesystem::perms::others_exec);
+    const auto mode = [&](const char* file, mode_t to) { ASSERT_EQ(chmod((data / file).c_str(), to), 0); };
+    const auto roots = [&](const char* file) { ASSERT_EQ(lchown((data / file).c_str(), 0, 0), 0); };
+    const std::string chmod = "chmod -R u+rwX " + data.string();
+    const std::string chown = fmt::format("chown -R {} {}", names.owner, data.string());
+    const std::string giveBack = fmt::format("To give the data folder back to {}, run as root: {}", names.said, chown);
+    const std::string letWrite = "To let the game write there again, run: " + chmod;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string said;
+        bool ofAnotherUser;
+    } cases[] = {
+        {"read-only settings", [&] { mode("settings.db", 0444); },
+         (data / "settings.db").string() + " cannot be written: it is read-only. " + letWrite, false},
+        {"read-only settings and books", [&] { mode("settings.db", 0444), mode("backend.db", 0444); },
+         (data / "backend.db").string() +
+             " cannot be written: it is read-only, and 1 other in the data folder cannot be written either. " +
+             letWrite,
+         false},
+        {"a read-only folder of pictures", [&] { mode("save/Ada", 0555); },
+         (data / "save/Ada").string() + " cannot be written: it is read-only. " + letWrite, false},
+        {"books of root's", [&] { roots("backend.db"); },
+         (data / "backend.db").string() + " cannot be written: it belongs to root. " + giveBack, true},
+        {"the older copy's folder of root's", [&] { roots("last-good/older"); },
+         (data / "last-good/older").string() + " cannot be written: it belongs to root. " + giveBack, true},
+        {"a log of root's", [&] { roots("zibbo.log"); },
+         (data / "zibbo.log").string() + " cannot be written: it belongs to root. " + giveBack, true},
+        {"a folder of root's and a read-only file", [&] { roots("save"), mode("settings.db", 0444); },
+         fmt::format("{} cannot be written: it belongs to root, and 1 other in the data folder cannot be written "
+                     "either. To give the data folder back to {} and let the game write there again, run as root: "
+                     "{} && {}",
+                     (data / "save").string(), names.said, chown, chmod),
+         true},
+        // A write replaces the monsters file whole, and nothing writes in what was set aside.
+        {"files that no start writes into",
+         [&] {
+             roots("save/TU9OU1RFUlNfREFUQQ=="), mode("save/TU9OU1RFUlNfREFUQQ==", 0444);
+             roots("damaged/1"), roots("damaged/1/settings.db");
+         },
+         "opened", true},
+    };
+    int skipped = 0;
+    for (const auto& each : cases) {
+        if (each.ofAnotherUser && !asRoot) {
+            ++skipped;
+            continue;
+        }
+        std::filesystem::remove_all(data);
+        MakePlayersFolder(data, player);
+        each.change();
+        const std::vector<std::string> before = Snapshot(data);
+        constexpr int NOT_THE_PLAYER = 2;
+        const std::optional<std::vector<std::string>> said = SaidInAChild(
+            [&](const Say& say) {
+                if (asRoot && (setgroups(0, nullptr) != 0 || setresgid(player, player, player) != 0 ||
+                               setresuid(player, player, player) != 0)) {
+                    _exit(NOT_THE_PLAYER);
+                }
+                say(WhatAStartSays(data));
+            },
+            NOT_THE_PLAYER);
+        ASSERT_TRUE(said) << "the test could not become user " << player;
+        EXPECT_THAT(*said, testing::ElementsAre(each.said)) << each.what;
+        if (each.said != "opened") {
+            EXPECT_EQ(Snapshot(data), before) << each.what;
+        }
+        // Else a test that is not root's could not remove it.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+            if (entry.is_directory()) {
+                std::filesystem::permissions(entry, std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add);
+            }
+        }
+    }
+    if (skipped > 0) {
+        GTEST_SKIP() << skipped << " cases need files of another user, which only root can make";
+    }
+}
+
+TEST_F(Storage, AStartAsRootIsRefusedInAnotherUsersFolderAndWritesNothing) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only a start as root shows it";
+    }
+    const UserNames names(PLAYER);
+    const std::filesystem::path home = folder / "home";
+    MakePlayersFolder(home / "data", PLAYER);
+    ASSERT_EQ(lchown(home.c_str(), PLAYER, PLAYER), 0);
+    const std::string why = fmt::format(
+        "belongs to {0}, and the game was started as root: {0} could not change what it wrote there. Start the game "
+        "as {0}, not as root or with sudo",
+        names.said);
+    const std::vector<std::string> before = Snapshot(home);
+    EXPECT_EQ(WhatAStartSays(home / "data"), fmt::format("The data folder {} {}", (home / "data").string(), why));
+    EXPECT_EQ(WhatAStartSays(home / "new/data"), fmt::format("The data folder {} would be made in {}, which {}",
+                                                             (home / "new/data").string(), home.string(), why));
+    EXPECT_EQ(Snapshot(home), before);
+
+    // In its own folder, root plays as ever, whoever owns what is in it.
+    MakePlayersFolder(folder / "roots", 0);
+    ASSERT_EQ(lchown((folder / "roots/save/Ada").c_str(), PLAYER, PLAYER), 0);
+    EXPECT_EQ(WhatAStartSays(folder / "roots"), "opened");
 }
 
 }  // namespace
