@@ -51,6 +51,9 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "zibbo: " << error.what() << '\n';
+    // The box is shown by a copy of this process that has this thread alone: a lock that the sound's thread held would
+    // never be let go there.
+    engine::Audio::Close();
     engine::Application::ShowFailure(zibbo::TITLE, error.what());
     return 1;
 }

@@ -69,10 +69,11 @@ data=$HOME/data
 SDL_AUDIODRIVER=none /usr/games/zibbo --data-dir "$data" &
 game=$!
 tries=0
+# With patience, as a busy machine needs: the game's standard error and its log say why it did not come.
 until grep -qs 'The window is up' "$data/zibbo.log"; do
-    kill -0 "$game"
+    kill -0 "$game" || { echo "The game ended with no window"; exit 1; }
     tries=$((tries + 1))
-    [ "$tries" -lt 600 ]
+    [ "$tries" -lt 1200 ] || { echo "The window did not come in two minutes"; exit 1; }
     sleep 0.1
 done
 sleep 3

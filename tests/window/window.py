@@ -15,16 +15,34 @@ from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1))
 PATIENCE = 120
+LOG_LINES = 40
 
 
 def output(*command, **options):
     return subprocess.run([str(word) for word in command], capture_output=True, check=True, **options).stdout
 
 
+def asked(*command):
+    """What a program on the display answers, or None when it fails, as it may: a window that it looks at can go while
+    it looks, and a display that has just lost its last program starts afresh, and hangs up on whoever comes then."""
+    done = subprocess.run([str(word) for word in command], capture_output=True, text=True)
+    return done.stdout if done.returncode == 0 else None
+
+
+def dialogs():
+    """The boxes that the game shows with no window of its own, at any depth (a window manager puts each window in a
+    frame of its own); None when the display could not be asked."""
+    tree = asked("xwininfo", "-root", "-tree")
+    if tree is None:
+        return None
+    named = re.findall(r'^\s*(0x[0-9a-f]+) "Zibbo"', tree, re.MULTILINE)
+    return [window for window in named if "_DIALOG" in (asked("xprop", "-id", window, "_NET_WM_WINDOW_TYPE") or "")]
+
+
 class Game:
-    def __init__(self, process):
+    def __init__(self, process, window):
         self.process = process
-        self.window = int(output("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Zibbo$", timeout=PATIENCE))
+        self.window = window
 
     def click(self, x, y):
         output("xdotool", "mousemove", "--window", self.window, x, y, "click", 1)
@@ -47,15 +65,41 @@ class WindowTest(unittest.TestCase):
         return [BUILD / "zibbo", "--scene", "SceneEngineFixture", "--data-dir", data or self.data]
 
     @contextlib.contextmanager
+    def telling(self, name, errors, data=None):
+        """On any failure, what the program wrote on standard error, and the end of the game's log in `data`."""
+        try:
+            yield
+        except BaseException:
+            errors.seek(0)
+            print(f"\n{name} wrote on standard error:\n{errors.read()}", file=sys.stderr)
+            if data:
+                log = Path(data) / "zibbo.log"
+                lines = log.read_text(errors="replace").splitlines()[-LOG_LINES:] if log.is_file() else ["(none)"]
+                print(f"The end of its log, {log}:", *lines, sep="\n", file=sys.stderr)
+            raise
+
+    @contextlib.contextmanager
     def running(self):
         # From another folder, and with no sound card.
-        process = subprocess.Popen(self.command(), cwd="/", env=os.environ | {"SDL_AUDIODRIVER": "none"})
+        errors = self.enterContext(tempfile.TemporaryFile("w+"))
+        process = subprocess.Popen(self.command(), cwd="/", env=os.environ | {"SDL_AUDIODRIVER": "none"},
+                                   stderr=errors, text=True)
         try:
-            yield Game(process)
-            process.terminate()
-            self.assertEqual(process.wait(PATIENCE), 0)
+            with self.telling("The game", errors, self.data):
+                found = None
+
+                def shown():
+                    nonlocal found
+                    found = asked("xdotool", "search", "--onlyvisible", "--name", "^Zibbo$")
+                    return found or process.poll() is not None
+                self.until("the window is shown", shown)
+                self.assertIsNone(process.poll(), "it ended with no window")
+                yield Game(process, int(found.split()[0]))
+                process.terminate()
+                self.assertEqual(process.wait(PATIENCE), 0)
         finally:
             process.kill()
+            process.wait()
 
     def until(self, what, holds):
         end = time.monotonic() + PATIENCE
@@ -66,12 +110,20 @@ class WindowTest(unittest.TestCase):
     @contextlib.contextmanager
     def desktop(self):
         """A window manager, which focuses a window as it is clicked, and another program's window beside the game's."""
-        manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        other = None
+        errors = self.enterContext(tempfile.TemporaryFile("w+"))
+        manager = other = None
+
+        def manages():
+            nonlocal manager
+            # One that came as the display started afresh was hung up on, and is started again.
+            if manager is None or manager.poll() is not None:
+                manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=errors)
+            # The window that it names is its own, and goes with it; one named by a manager that has gone is no proof.
+            check = re.search(r"window id # (0x[0-9a-f]+)", asked("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or "")
+            return check and asked("xprop", "-id", check[1], "_NET_SUPPORTING_WM_CHECK") is not None
         try:
-            self.until("the window manager runs",
-                       lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                                              text=True).stdout.count("window id") > 0)
+            with self.telling("The window manager", errors):
+                self.until("the window manager runs", manages)
             other = subprocess.Popen(["xlogo", "-geometry", "120x120+0+0"])
 
             def shown():
@@ -92,36 +144,44 @@ class WindowTest(unittest.TestCase):
         is closed with Return, or the game is sent the signal `stop` while the box is up. Returns what it said."""
         environment = environment or dict(os.environ)
         as_user = {} if user is None else {"user": user, "group": user, "extra_groups": []}
+        data = command[command.index("--data-dir") + 1] if "--data-dir" in command else None
+        errors = self.enterContext(tempfile.TemporaryFile("w+"))
         # In a group of its own, so that a box left behind by a game that failed here goes with it.
-        process = subprocess.Popen(command, env=environment, cwd=folder, stderr=subprocess.PIPE, text=True,
+        process = subprocess.Popen(command, env=environment, cwd=folder, stderr=errors, text=True,
                                    start_new_session=True, **as_user)
         try:
-            if "DISPLAY" in environment:
-                box = self.box(process)
-                if stop:
-                    process.send_signal(stop)
-                else:
-                    output("xdotool", "key", "--window", box, "Return")
-            errors = process.communicate(timeout=PATIENCE)[1]
-            self.assertEqual(process.returncode, 1)
-            self.assertRegex(errors, r"(?m)^zibbo: .+")
-            return errors
+            with self.telling("The game", errors, data):
+                if "DISPLAY" in environment:
+                    box = self.box(process)
+                    if stop:
+                        process.send_signal(stop)
+                    else:
+                        output("xdotool", "key", "--window", box, "Return")
+                process.wait(PATIENCE)
+                errors.seek(0)
+                said = errors.read()
+                self.assertEqual(process.returncode, 1)
+                self.assertRegex(said, r"(?m)^zibbo: .+")
+                # Else the next game's box could be taken for a listing of this one that is out of date.
+                if "DISPLAY" in environment:
+                    self.until("the box goes with the game", lambda: dialogs() == [])
+                return said
         finally:
             with contextlib.suppress(ProcessLookupError):
                 os.killpg(process.pid, signal.SIGKILL)
-            process.communicate()
+            process.wait()
 
     def box(self, process):
         """The dialog that the game shows with no window of its own. The game waits until it is closed."""
-        def dialogs():
-            tree = output("xwininfo", "-root", "-children", text=True)
-            named = re.findall(r'^\s*(0x[0-9a-f]+) "Zibbo"', tree, re.MULTILINE)
-            # A window may go between the two looks, as the game's own does before its box comes.
-            props = (subprocess.run(["xprop", "-id", window], capture_output=True, text=True) for window in named)
-            return [window for window, prop in zip(named, props) if "_DIALOG" in prop.stdout]
-        self.until("a box says why", lambda: dialogs() or process.poll() is not None)
+        found = None
+
+        def shown():
+            nonlocal found
+            found = dialogs()
+            return found or process.poll() is not None
+        self.until("a box says why", shown)
         self.assertIsNone(process.poll(), "it ended with no box")
-        return dialogs()[0]
+        return found[0]
 
     def test_a_click_changes_the_language(self):
         output(BUILD / "zibbo-playtest", "--data-dir", self.data, input=b"answered\n")
@@ -165,6 +225,20 @@ class WindowTest(unittest.TestCase):
         self.refuses(self.command(self.data / "jammed"))
         # It would put a black box under every translucent picture.
         self.refuses(self.command(), os.environ | {"SDL_RENDER_DRIVER": "software"})
+
+    def test_every_refusal_shows_its_box_while_other_programs_come_and_go(self):
+        """A display that has just lost its last program starts afresh, and hangs up on whoever comes meanwhile: so
+        may the game's box be, or its window, which goes before the box."""
+        (self.data / "file").touch()
+        coming = subprocess.Popen(["sh", "-c", "while :; do xprop -root _NET_ACTIVE_WINDOW; done"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        try:
+            for _ in range(20):
+                self.refuses(self.command(self.data / "file" / "folder"))
+                self.refuses(self.command(), os.environ | {"SDL_RENDER_DRIVER": "software"})
+        finally:
+            os.killpg(coming.pid, signal.SIGKILL)
+            coming.wait()
 
     def test_a_logout_or_a_kill_ends_the_game_while_its_box_is_up(self):
         (self.data / "file").touch()

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/Display.h"
 
 namespace engine::Application {
 namespace {
@@ -77,7 +78,13 @@ void ShowFailure(const std::string& title, const std::string& sentence) {
             _exit(EXIT_FAILURE);
         }
     });
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+    if (!Display::Reach([&] {
+            return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr) == 0;
+        }) &&
+        Display::Named()) {
+        Log::Error("The game cannot go on, and the box that says why could not be shown ({}): {}", SDL_GetError(),
+                   sentence);
+    }
 }
 
 bool OpenUrl(const std::string& address) {

@@ -16,8 +16,9 @@ void Quit();
 bool IsQuitting();
 
 /// Says why the game cannot go on in a box, for whoever started it from the desktop and sees no terminal. It needs no
-/// window, and returns at once when there is no display; else when the box is closed. SIGTERM or SIGINT while it is up
-/// ends the program with status 1.
+/// window, and returns at once when there is no display; else when the box is closed. A display that hangs up is tried
+/// again for some seconds; a box that still cannot be shown is logged as an error, with SDL's reason and the sentence.
+/// SIGTERM or SIGINT while it is up ends the program with status 1.
 void ShowFailure(const std::string& title, const std::string& sentence);
 
 /// Hands an http, https or store ("market:") address to the desktop, with no shell. False for any other address, and

@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/render/GpuTextures.h"
@@ -95,13 +96,19 @@ struct Video {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Else the click that brings the window to the front is thrown away, and a child's first tap does nothing.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-        // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        bool started = false;
+        const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        const bool shows = Display::Reach([&] {
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            if (!started) return false;
+            // Without a display SDL falls back to a driver that shows nothing, and the game would run unseen.
+            const std::string_view driver = SDL_GetCurrentVideoDriver();
+            if (chosen || (driver != "offscreen" && driver != "dummy")) return true;
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("There is no display to open a window on");
-        }
+            return false;
+        });
+        if (!started) Fail("There is no display to open a window on");
+        if (!shows) throw std::runtime_error("There is no display to open a window on");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     Video(const Video&) = delete;
