@@ -36,5 +36,6 @@ for case in "${cases[@]}"; do
         "-DCWEBP=$work/$cwebp" -P "$bake_script"
     test -s "$work/dot.webp"
     cached=$(find "$work/cache" -name '*.webp' | wc -l)
-    ((cached == expected)) || { echo "With $rsvg_convert and $cwebp the cache holds $cached pictures, not $expected"; exit 1; }
+    ((cached == expected)) ||
+        { echo "With $rsvg_convert and $cwebp the cache holds $cached pictures, not $expected"; exit 1; }
 done
