@@ -8,9 +8,9 @@ trap 'rm -rf "$prefix"' EXIT
 # The modes are the install's own, not the umask's: folders and the program 755, other files 644.
 (umask 002 && cmake --install "$1" --prefix "$prefix" >/dev/null)
 program="$prefix/games/zibbo"
-wrong=$(find "$prefix" -mindepth 1 \( -type d ! -perm 755 \) -o \( -type f ! -path "$program" ! -perm 644 \) -o \
-    \( -path "$program" ! -perm 755 \))
-[[ -z $wrong ]] || { echo "Modes that follow the umask:"; ls -ld $wrong; exit 1; }
+wrong=$(find "$prefix" -mindepth 1 \( \( -type d ! -perm 755 \) -o \( -type f ! -path "$program" ! -perm 644 \) -o \
+    \( -path "$program" ! -perm 755 \) \) -printf '%m %P\n')
+[[ -z $wrong ]] || { echo "Modes that follow the umask:"; echo "$wrong"; exit 1; }
 desktop-file-validate "$prefix"/share/applications/*
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*
 
