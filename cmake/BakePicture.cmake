@@ -1,5 +1,5 @@
 # Bakes SVG to WEBP at its data-scale, without loss: that takes little more than half the room of a PNG. Results are
-# kept in CACHE_DIR by content, so a clean build copies them.
+# kept in CACHE_DIR by content and by what baked them, so a clean build copies them.
 #
 # A large picture also gets a copy of half the size, NAME.half.webp. A small window draws from that, and so has only a
 # quarter of the pixels to decode.
@@ -32,9 +32,16 @@ string(REPLACE " " "\\ " rule "${WEBP}:;${inputs}")
 list(JOIN rule " " rule)
 file(WRITE "${WEBP}.d" "${rule}\n")
 
+# A cached picture is one that these very tools made with these arguments. The versions are asked here, where the
+# picture is baked, so that each picture is filed under the tools that really made it, even after an upgrade.
+set(encoding -quiet -z 3 -exact)
+execute_process(COMMAND "${RSVG_CONVERT}" --version OUTPUT_VARIABLE rsvg_convert COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${CWEBP}" -version OUTPUT_VARIABLE cwebp COMMAND_ERROR_IS_FATAL ANY)
+set(tools "${rsvg_convert} cwebp ${cwebp} ${encoding}")
+
 # Further arguments are rsvg-convert's, and give the size.
 function(bake picture)
-    string(SHA1 hash "${ARGN} ${source}")
+    string(SHA1 hash "${tools} ${ARGN} ${source}")
     set(cached "${CACHE_DIR}/${hash}.webp")
     if(EXISTS "${cached}")
         file(COPY_FILE "${cached}" "${picture}")
@@ -42,7 +49,7 @@ function(bake picture)
     endif()
 
     execute_process(COMMAND "${RSVG_CONVERT}" ${ARGN} "${SVG}"
-                    COMMAND "${CWEBP}" -quiet -z 3 -exact -o "${picture}" -- - COMMAND_ERROR_IS_FATAL ANY)
+                    COMMAND "${CWEBP}" ${encoding} -o "${picture}" -- - COMMAND_ERROR_IS_FATAL ANY)
 
     # Another build may be reading the cache, so a picture appears there whole or not at all. A cache that cannot be
     # written is no error.

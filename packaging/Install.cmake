@@ -3,6 +3,11 @@
 
 find_program(GZIP gzip REQUIRED)
 
+# The modes are the install's own, whatever the umask of whoever builds: folders 755, files 644 and the program 755.
+# Files and the folders that install(DIRECTORY) copies have them anyway; this is for the folders made on the way.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                               WORLD_EXECUTE)
+
 # Debian wants the changelog and the manual page compressed, with no name or time stamp in them.
 set(packaging_dir "${CMAKE_BINARY_DIR}/packaging")
 set(compressed_docs)
@@ -50,11 +55,15 @@ install(CODE "
     file(CREATE_LINK \"\${font}\" \"\${link}\" SYMBOLIC)
 " COMPONENT data)
 # The desktop entry names the installed program by its full path, since games/ is not on every desktop's search path.
+# It is written beside the build, in a folder of its own for each install tree so that two installs at once keep apart,
+# and installed from there like any file: configure_file would give it the template's mode and its folder the umask's.
 install(CODE "
     set(ZIBBO_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/games/zibbo\")
-    set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/org.zibbo.zibbo.desktop\")
+    string(SHA1 tree \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+    set(entry \"${packaging_dir}/\${tree}/org.zibbo.zibbo.desktop\")
     configure_file(\"${CMAKE_SOURCE_DIR}/packaging/org.zibbo.zibbo.desktop.in\" \"\${entry}\" @ONLY)
-    message(STATUS \"Installing: \${entry}\")
+    file(INSTALL \"\${entry}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\")
+    file(REMOVE_RECURSE \"${packaging_dir}/\${tree}\")
 " COMPONENT program)
 
 set(CPACK_GENERATOR DEB)
@@ -97,4 +106,5 @@ set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 # stands, so the field rides on the line of the section.
 set(CPACK_DEBIAN_DATA_PACKAGE_SECTION "games\nMulti-Arch: foreign")
 set(CPACK_DEBIAN_DATA_PACKAGE_DEPENDS fonts-quicksand)
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/packaging/ArchiveModes.cmake")
 include(CPack)

@@ -5,13 +5,20 @@ set -euo pipefail
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-cmake --install "$1" --prefix "$prefix" >/dev/null
+# The modes are the install's own, not the umask's: folders and the program 755, other files 644.
+(umask 002 && cmake --install "$1" --prefix "$prefix" >/dev/null)
+program="$prefix/games/zibbo"
+wrong=$(find "$prefix" -mindepth 1 \( \( -type d ! -perm 755 \) -o \( -type f ! -path "$program" ! -perm 644 \) -o \
+    \( -path "$program" ! -perm 755 \) \) -printf '%m %P\n')
+[[ -z $wrong ]] || { echo "Modes that follow the umask:"; echo "$wrong"; exit 1; }
 desktop-file-validate "$prefix"/share/applications/*
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*
 
 # A game lives in games/, and its desktop entry starts that very program.
 test -x "$prefix/games/zibbo"
 test ! -e "$prefix/bin/zibbo"
+# It links only the libraries that it calls, so that its package depends on no other.
+ldd -u "$prefix/games/zibbo"
 grep -qx "Exec=$prefix/games/zibbo" "$prefix/share/applications/org.zibbo.zibbo.desktop"
 # The icon that the desktop entry and the desktop notifications name, the game's identifier, is where the desktop
 # looks for it.

@@ -8,9 +8,17 @@ build=$(realpath "$1")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-program=$(echo "$out"/zibbo_*_amd64.deb)
-data=$(echo "$out"/zibbo-data_*_all.deb)
+# Made under Debian's umask and under one that lets the group write, the packages are the same byte for byte; the
+# second pair is the one checked from here on.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(date +%s)}
+for mask in 022 002; do
+    (umask "$mask" && cpack --config "$build/CPackConfig.cmake" -B "$out/$mask" >/dev/null)
+done
+for deb in "$out"/022/*.deb; do
+    cmp "$deb" "$out/002/${deb##*/}" || { echo "The packages follow the umask"; exit 1; }
+done
+program=$(echo "$out"/002/zibbo_*_amd64.deb)
+data=$(echo "$out"/002/zibbo-data_*_all.deb)
 test -f "$program"
 test -f "$data"
 lintian --fail-on error,warning --tag-display-limit 0 "$program" "$data"

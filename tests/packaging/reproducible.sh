@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Two runs of the README's package steps from the same commit, each in a clone of its own, in folders of different
-# names and depths, give the same packages byte for byte. Each bakes its own art and compiles without the compiler's
-# cache, so neither can lend the other what it made. Arguments: the source folder, and optionally a commit (the one
-# checked out by default).
+# names and depths and under different umasks, give the same packages byte for byte. Each bakes its own art and compiles
+# without the compiler's cache, so neither can lend the other what it made. Arguments: the source folder, and optionally
+# a commit (the one checked out by default).
 set -euo pipefail
 source=$(realpath "$1")
 commit=$(git -C "$source" rev-parse "${2:-HEAD}")
@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 package() (
     local folder=$1
-    umask 022
+    umask "$2"
     git clone --quiet --no-checkout "$source" "$folder"
     git -C "$folder" checkout --quiet "$commit"
     cd "$folder"
@@ -25,8 +25,8 @@ package() (
 
 first="$work/zibbo"
 second="$work/elsewhere/a-longer-folder-name/zibbo"
-package "$first"
-package "$second"
+package "$first" 022
+package "$second" 002
 
 same=0
 for deb in "$first"/build/*.deb; do
