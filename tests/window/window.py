@@ -16,6 +16,8 @@ from pathlib import Path
 BUILD = Path(sys.argv.pop(1))
 PATIENCE = 120
 LOG_LINES = 40
+# The narrowest screen that a family's computer may have.
+SMALL_SCREEN = 800
 
 
 def output(*command, **options):
@@ -181,6 +183,15 @@ class WindowTest(unittest.TestCase):
             return found or process.poll() is not None
         self.until("a box says why", shown)
         self.assertIsNone(process.poll(), "it ended with no box")
+        width = None
+
+        def measured():
+            nonlocal width
+            listed = asked("xwininfo", "-id", found[0])
+            width = listed and int(re.search(r"Width: (\d+)", listed)[1])
+            return width
+        self.until("the box can be measured", measured)
+        self.assertLessEqual(width, SMALL_SCREEN, "the box is wider than a small screen: its end cannot be read")
         return found[0]
 
     def test_a_click_changes_the_language(self):

@@ -43,6 +43,27 @@ bool OnSearchPath(std::string_view program) {
     return false;
 }
 
+/// The box's text in lines that a small screen holds: the box draws each line as it is given, as wide as it is. A word
+/// longer than a line, such as a folder's path, keeps a line of its own.
+std::string InLines(std::string_view text) {
+    constexpr std::size_t WIDTH = 64;
+    std::string lines;
+    for (const auto paragraph : std::views::split(text, '\n')) {
+        if (!lines.empty()) lines += '\n';
+        std::size_t lineStart = lines.size();
+        for (const auto word : std::views::split(paragraph, ' ')) {
+            if (word.empty()) continue;
+            if (lines.size() > lineStart) {
+                const bool fits = lines.size() - lineStart + 1 + word.size() <= WIDTH;
+                lines += fits ? ' ' : '\n';
+                if (!fits) lineStart = lines.size();
+            }
+            lines.append(word.begin(), word.end());
+        }
+    }
+    return lines;
+}
+
 bool NotOpened() {
     Log::Warning("Nothing on this desktop could open a web page: {} is missing or found no browser", OPENER);
     onPageNotOpened();
@@ -78,8 +99,9 @@ void ShowFailure(const std::string& title, const std::string& sentence) {
             _exit(EXIT_FAILURE);
         }
     });
+    const std::string text = InLines(sentence);
     if (!Display::Reach([&] {
-            return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr) == 0;
+            return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
         }) &&
         Display::Named()) {
         Log::Error("The game cannot go on, and the box that says why could not be shown ({}): {}", SDL_GetError(),

@@ -166,12 +166,12 @@ std::string WhatToDo(const std::vector<Problem>& problems, const fs::path& folde
     const std::string chown = fmt::format("chown -R {} {}", name ? *name + ":" : std::to_string(geteuid()), where);
     const std::string chmod = fmt::format("chmod -R u+rwX {}", where);
     if (!any(Cause::ReadOnly)) {
-        return fmt::format("To give the data folder back to {}, run as root: {}", user, chown);
+        return fmt::format("To give the data folder back to {}, run as root:\n{}", user, chown);
     }
     if (!any(Cause::Owner)) {
-        return fmt::format("To let the game write there again, run: {}", chmod);
+        return fmt::format("To let the game write there again, run:\n{}", chmod);
     }
-    return fmt::format("To give the data folder back to {} and let the game write there again, run as root: {} && {}",
+    return fmt::format("To give the data folder back to {} and let the game write there again, run as root:\n{} && {}",
                        user, chown, chmod);
 }
 

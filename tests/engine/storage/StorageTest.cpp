@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+#include <fmt/ranges.h>
+
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Descriptor.h"
@@ -393,8 +395,8 @@ TEST_F(Storage, AStartThatCouldNotWriteItsFilesIsRefusedAndChangesNothing) {
     const auto roots = [&](const char* file) { ASSERT_EQ(lchown((data / file).c_str(), 0, 0), 0); };
     const std::string chmod = "chmod -R u+rwX " + data.string();
     const std::string chown = fmt::format("chown -R {} {}", names.owner, data.string());
-    const std::string giveBack = fmt::format("To give the data folder back to {}, run as root: {}", names.said, chown);
-    const std::string letWrite = "To let the game write there again, run: " + chmod;
+    const std::string giveBack = fmt::format("To give the data folder back to {}, run as root:\n{}", names.said, chown);
+    const std::string letWrite = "To let the game write there again, run:\n" + chmod;
     const struct {
         const char* what;
         std::function<void()> change;
@@ -418,7 +420,7 @@ TEST_F(Storage, AStartThatCouldNotWriteItsFilesIsRefusedAndChangesNothing) {
          (data / "zibbo.log").string() + " cannot be written: it belongs to root. " + giveBack, true},
         {"a folder of root's and a read-only file", [&] { roots("save"), mode("settings.db", 0444); },
          fmt::format("{} cannot be written: it belongs to root, and 1 other in the data folder cannot be written "
-                     "either. To give the data folder back to {} and let the game write there again, run as root: "
+                     "either. To give the data folder back to {} and let the game write there again, run as root:\n"
                      "{} && {}",
                      (data / "save").string(), names.said, chown, chmod),
          true},
@@ -451,7 +453,7 @@ TEST_F(Storage, AStartThatCouldNotWriteItsFilesIsRefusedAndChangesNothing) {
             },
             NOT_THE_PLAYER);
         ASSERT_TRUE(said) << "the test could not become user " << player;
-        EXPECT_THAT(*said, testing::ElementsAre(each.said)) << each.what;
+        EXPECT_EQ(fmt::format("{}", fmt::join(*said, "\n")), each.said) << each.what;
         if (each.said != "opened") {
             EXPECT_EQ(Snapshot(data), before) << each.what;
         }
