@@ -17,8 +17,11 @@ appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*
 # A game lives in games/, and its desktop entry starts that very program.
 test -x "$prefix/games/zibbo"
 test ! -e "$prefix/bin/zibbo"
-# It links only the libraries that it calls, so that its package depends on no other.
-ldd -u "$prefix/games/zibbo"
+# It links only the libraries that it calls, so that its package depends on no other. The sanitizers' runtime, which
+# no package holds, links libraries of its own whether it calls them or not.
+if ! grep -q ' __asan_init$' <(nm -D --defined-only "$prefix/games/zibbo"); then
+    ldd -u "$prefix/games/zibbo"
+fi
 grep -qx "Exec=$prefix/games/zibbo" "$prefix/share/applications/org.zibbo.zibbo.desktop"
 # The icon that the desktop entry and the desktop notifications name, the game's identifier, is where the desktop
 # looks for it.
